@@ -1,0 +1,56 @@
+// Reading and writing the largest network the window can make: 10000
+// vertices and about 2 x 10^6 edge lines.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <random>
+
+#include "network/create_from_input.h"
+#include "network/pajek_writer.h"
+
+namespace {
+
+using namespace nexorin;
+
+// Symmetric network of 10000 vertices with about 10^6 undirected edges.
+const Graph& LargestNetwork() {
+    static Graph graph;
+    if (graph.vertexCount == 0) {
+        const std::int32_t n = 10000;
+        graph.Initialize(n);
+        std::mt19937 rng(1);
+        for (std::int32_t i = 0; i < n; ++i) graph.nodes[i].label = "v" + std::to_string(i + 1);
+        for (int k = 0; k < n * 100; ++k) {
+            const std::int32_t a = static_cast<std::int32_t>(rng() % n);
+            const std::int32_t b = static_cast<std::int32_t>((a + 1 + rng() % (n - 1)) % n);
+            graph.At(a, b) = graph.At(b, a) = 1;
+        }
+    }
+    return graph;
+}
+
+void BM_WriteLargestNetwork(benchmark::State& state) {
+    const Graph& graph = LargestNetwork();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string text = PajekText(graph);
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_WriteLargestNetwork)->Unit(benchmark::kMillisecond);
+
+void BM_CreateLargestNetworkFromInput(benchmark::State& state) {
+    const std::string text = PajekText(LargestNetwork());
+    for (auto _ : state) {
+        Graph graph;
+        CreateNetworkFromInput(text, graph, [](const std::string&) {});
+        benchmark::DoNotOptimize(graph.adjacency.data());
+    }
+    state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
+}
+BENCHMARK(BM_CreateLargestNetworkFromInput)->Unit(benchmark::kMillisecond);
+
+}  // namespace

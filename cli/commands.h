@@ -1,0 +1,12 @@
+#pragma once
+// Each file of this folder adds one command (or one family) to the program.
+
+namespace CLI {
+class App;
+}
+
+namespace nexorin::cli {
+
+void AddReadCommand(CLI::App& app);
+
+}  // namespace nexorin::cli

@@ -1,0 +1,38 @@
+// nexorin-cli: every Nexorin command from the command line.
+// Exit status: 0 success, 1 a command's error (its message on standard
+// error), 2 wrong usage.
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <new>
+
+#include "cli/commands.h"
+#include "network/errors.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Nexorin: build and study networks from the command line."};
+    app.name("nexorin-cli");
+    app.require_subcommand(1);
+    nexorin::cli::AddReadCommand(app);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::fputs(app.help().c_str(), stdout);
+        return 0;
+    } catch (const CLI::CallForAllHelp&) {
+        std::fputs(app.help("", CLI::AppFormatMode::All).c_str(), stdout);
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        std::fprintf(stderr, "Run with --help for more information.\n");
+        return 2;
+    } catch (const nexorin::Error& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "%s\n", nexorin::OutOfMemoryError().what());
+        return 1;
+    }
+    return 0;
+}

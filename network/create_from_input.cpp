@@ -1,0 +1,49 @@
+#include "network/create_from_input.h"
+
+#include <string>
+
+#include "network/errors.h"
+#include "network/messages.h"
+
+namespace nexorin {
+
+void CheckEndpointsInRange(const EndpointList& endpoints, std::int32_t vertexCount) {
+    const std::size_t used = endpoints.size() / 2 * 2;
+    for (std::size_t i = 0; i < used; ++i) {
+        const std::int32_t v = endpoints[i];
+        if (v < 1 || v > vertexCount) {
+            throw Error("Edge endpoint " + std::to_string(v) + " is outside the vertex range 1 to " +
+                        std::to_string(vertexCount));
+        }
+    }
+}
+
+void AddEdgesFromList(Graph& graph, EndpointList& endpoints, bool directed) {
+    CheckEndpointsInRange(endpoints, graph.vertexCount);
+    const std::size_t pairs = endpoints.size() / 2;
+    for (std::size_t k = 0; k < pairs; ++k) {
+        const std::int32_t a = endpoints.PopEndpoint() - 1;
+        const std::int32_t b = endpoints.PopEndpoint() - 1;
+        graph.At(a, b) = 1;
+        if (!directed) graph.At(b, a) = 1;
+    }
+}
+
+void CreateNetworkFromInput(std::string_view text, Graph& graph, const AppendLine& appendLine) {
+    std::int32_t vertexCount = 0;
+    std::int32_t edgeCount = 0;
+    EndpointList endpoints;
+    ReadPajekInput(text, vertexCount, edgeCount, endpoints);
+    CheckEndpointsInRange(endpoints, vertexCount);
+
+    appendLine(messages::kCreatingFromInput);
+    graph.Initialize(vertexCount);
+    for (std::int32_t k = 0; k < edgeCount; ++k) {
+        const std::int32_t a = endpoints.PopEndpoint();
+        const std::int32_t b = endpoints.PopEndpoint();
+        graph.At(a - 1, b - 1) = 1;
+    }
+    appendLine(messages::kDone);
+}
+
+}  // namespace nexorin

@@ -1,0 +1,29 @@
+#pragma once
+// Create Network From Input and the edge loader the classic algorithms share.
+
+#include <cstdint>
+#include <string_view>
+
+#include "network/console_text.h"
+#include "network/graph.h"
+#include "network/pajek_reader.h"
+
+namespace nexorin {
+
+// Throws Error "Edge endpoint 7 is outside the vertex range 1 to 5" for the
+// first endpoint outside 1 .. n; writes nothing.
+void CheckEndpointsInRange(const EndpointList& endpoints, std::int32_t vertexCount);
+
+// For every pair (a, b) from the front of the list sets entry (a-1, b-1) to 1,
+// and (b-1, a-1) too unless directed. An odd last entry is left in the list.
+// Every endpoint is checked first, so a bad one changes nothing.
+void AddEdgesFromList(Graph& graph, EndpointList& endpoints, bool directed);
+
+// The command: reads the text, appends "Creating Network from Input.",
+// re-initialises the graph to the vertex count read, sets one entry per
+// listed pair (one direction only), appends "Done.". Reader errors and bad
+// endpoints end it before anything is appended or changed. The caller shows
+// "Done." in the status bar.
+void CreateNetworkFromInput(std::string_view text, Graph& graph, const AppendLine& appendLine);
+
+}  // namespace nexorin

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "cli_runner.h"
+
+namespace nexorin::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(CliRead, WritesNetworkAndConsoleLines) {
+    const std::string dir = MakeTempDir("cli-read");
+    WriteFile(dir + "/in.net", "*Vertices 3\n*Edges\n1 2\n2 3\n");
+    const CliResult r = RunCli({"read", dir + "/in.net"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "*Vertices 3\r\n1 \"\"\r\n2 \"\"\r\n3 \"\"\r\n*Edges\r\n1 2\r\n2 3\r\n");
+    EXPECT_EQ(r.err, "Creating Network from Input.\nDone.\n");
+
+    // Reading its own output reproduces it byte for byte.
+    WriteFile(dir + "/again.net", r.out);
+    const CliResult again = RunCli({"read", dir + "/again.net", "-o", dir + "/out.net"});
+    EXPECT_EQ(again.status, 0);
+    EXPECT_EQ(again.out, "");
+    EXPECT_EQ(ReadFile(dir + "/out.net"), r.out);
+    fs::remove_all(dir);
+}
+
+TEST(CliRead, ErrorsExitOneWithMessageAndNoOutputFile) {
+    const std::string dir = MakeTempDir("cli-read-errors");
+    struct Case {
+        std::string input;
+        std::string message;
+    } cases[] = {
+        {"", "There is a problem with the input given!\n"},
+        {"*Vertices 2 *Edges 1", "Number of edges must be even.\n"},
+        {"*Vertices 2 *Edges 1 b", "Alpha to Integer Conversion Problem in the input file!\n"},
+        {"*Vertices 2 *Edges 1 3", "Edge endpoint 3 is outside the vertex range 1 to 2\n"},
+    };
+    for (const Case& c : cases) {
+        WriteFile(dir + "/in.net", c.input);
+        const CliResult r = RunCli({"read", dir + "/in.net", "-o", dir + "/out.net"});
+        EXPECT_EQ(r.status, 1) << c.input;
+        EXPECT_EQ(r.err, c.message) << c.input;
+        EXPECT_FALSE(fs::exists(dir + "/out.net")) << c.input;
+    }
+    const CliResult missing = RunCli({"read", dir + "/absent.net"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "Cannot open file " + dir + "/absent.net\n");
+
+    WriteFile(dir + "/in.net", "*Vertices 1 *Edges");
+    const CliResult unwritable = RunCli({"read", dir + "/in.net", "-o", dir + "/none/out.net"});
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_EQ(unwritable.err, "Creating Network from Input.\nDone.\nCannot create file " + dir + "/none/out.net\n");
+    fs::remove_all(dir);
+}
+
+TEST(CliRead, UsageAndHelp) {
+    EXPECT_EQ(RunCli({}).status, 2);
+    EXPECT_EQ(RunCli({"read"}).status, 2);
+    EXPECT_EQ(RunCli({"bogus"}).status, 2);
+    const CliResult help = RunCli({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("read"), std::string::npos);
+    const CliResult readHelp = RunCli({"read", "--help"});
+    EXPECT_EQ(readHelp.status, 0);
+    EXPECT_NE(readHelp.out.find("FILE"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace nexorin::test

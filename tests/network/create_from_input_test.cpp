@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "network/create_from_input.h"
+#include "network/errors.h"
+#include "network/messages.h"
+#include "network/pajek_writer.h"
+
+namespace nexorin {
+namespace {
+
+struct Session {
+    Graph graph;
+    std::vector<std::string> lines;
+    void Create(std::string_view text) {
+        CreateNetworkFromInput(text, graph, [this](const std::string& t) { lines.push_back(t); });
+    }
+};
+
+TEST(CreateNetworkFromInput, StoresOneDirectionPerPair) {
+    Session run;
+    run.Create("*Vertices 3\r\n*Edges\r\n1 2\r\n2 3\r\n");
+    EXPECT_EQ(run.lines, (std::vector<std::string>{"Creating Network from Input.", "Done."}));
+    EXPECT_EQ(run.graph.vertexCount, 3);
+    EXPECT_EQ(run.graph.At(0, 1), 1);
+    EXPECT_EQ(run.graph.At(1, 2), 1);
+    EXPECT_EQ(run.graph.At(1, 0), 0);
+    EXPECT_EQ(run.graph.Degree(0), 1);
+    EXPECT_EQ(run.graph.Degree(1), 1);
+    EXPECT_EQ(run.graph.Degree(2), 0);
+
+    run.Create("*Vertices 3 *Edges 1 2 2 3 2 1 3 2 3 3");
+    EXPECT_EQ(run.graph.Degree(0), 1);
+    EXPECT_EQ(run.graph.Degree(1), 2);
+    EXPECT_EQ(run.graph.Degree(2), 1);
+    EXPECT_EQ(run.graph.At(2, 2), 1);  // self pair sets the diagonal
+}
+
+TEST(CreateNetworkFromInput, NoEdgesStillDone) {
+    Session run;
+    run.Create("*Vertices 2 *Edges");
+    EXPECT_EQ(run.graph.vertexCount, 2);
+    EXPECT_EQ(run.lines.back(), "Done.");
+}
+
+TEST(CreateNetworkFromInput, ErrorsLeaveStoreAndOutputUntouched) {
+    const char* bad[] = {"", "*Vertices 3 *Edges 1", "*Vertices 3 *Edges 1 2 4 1", "*Vertices 3 *Edges 0 1",
+                         "*Vertices 3 *Edges -1 2", "*Vertices 0 *Edges 1 1"};
+    for (const char* text : bad) {
+        Session run;
+        run.Create("*Vertices 2 *Edges 1 2");
+        run.lines.clear();
+        EXPECT_THROW(run.Create(text), Error) << text;
+        EXPECT_TRUE(run.lines.empty()) << text;
+        EXPECT_EQ(run.graph.vertexCount, 2) << text;
+        EXPECT_EQ(run.graph.At(0, 1), 1) << text;
+    }
+}
+
+TEST(CreateNetworkFromInput, EndpointMessageNamesEndpointAndRange) {
+    Session run;
+    try {
+        run.Create("*Vertices 5 *Edges 1 2 7 1");
+        FAIL();
+    } catch (const Error& e) {
+        EXPECT_STREQ(e.what(), "Edge endpoint 7 is outside the vertex range 1 to 5");
+    }
+}
+
+TEST(CreateNetworkFromInput, NegativeCountFailsAfterFirstLineAndEmptiesStore) {
+    Session run;
+    run.Create("*Vertices 2 *Edges 1 2");
+    run.lines.clear();
+    EXPECT_THROW(run.Create("*Vertices -3 *Edges"), OutOfMemoryError);
+    EXPECT_EQ(run.lines, (std::vector<std::string>{"Creating Network from Input."}));
+    EXPECT_EQ(run.graph.vertexCount, 0);
+}
+
+TEST(AddEdgesFromList, DirectedUndirectedAndOddTail) {
+    Graph g;
+    g.Initialize(3);
+    EndpointList list{1, 2, 3, 1, 2};
+    AddEdgesFromList(g, list, true);
+    EXPECT_EQ(g.At(0, 1), 1);
+    EXPECT_EQ(g.At(1, 0), 0);
+    EXPECT_EQ(g.At(2, 0), 1);
+    EXPECT_EQ(list.size(), 1u);
+
+    Graph u;
+    u.Initialize(3);
+    EndpointList pair{2, 3};
+    AddEdgesFromList(u, pair, false);
+    EXPECT_EQ(u.At(1, 2), 1);
+    EXPECT_EQ(u.At(2, 1), 1);
+    EXPECT_TRUE(pair.empty());
+}
+
+TEST(AddEdgesFromList, RejectsOutOfRangeBeforeWriting) {
+    Graph g;
+    g.Initialize(2);
+    EndpointList list{1, 2, 2, 3};
+    EXPECT_THROW(AddEdgesFromList(g, list, false), Error);
+    EXPECT_EQ(g.At(0, 1), 0);
+}
+
+TEST(CreateNetworkFromInput, RoundTripsWriterOutput) {
+    Graph original;
+    original.Initialize(4);
+    original.At(0, 1) = original.At(1, 0) = original.At(2, 2) = original.At(3, 0) = 1;
+    original.nodes[0].label = "v1";
+    Session run;
+    run.Create(PajekText(original));
+    ASSERT_EQ(run.graph.vertexCount, 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(run.graph.nodes[i].label, "");
+        for (int j = 0; j < 4; ++j) EXPECT_EQ(run.graph.At(i, j), original.At(i, j));
+    }
+}
+
+}  // namespace
+}  // namespace nexorin

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "network/atomic_file.h"
+#include "network/errors.h"
+#include "network/pajek_writer.h"
+
+namespace nexorin {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class PajekWriterFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("nexorin-writer-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path dir;
+};
+
+TEST(PajekText, EmptyNetworkIs21Bytes) {
+    Graph g;
+    EXPECT_EQ(PajekText(g), "*Vertices 0\r\n*Edges\r\n");
+    EXPECT_EQ(PajekText(g).size(), 21u);
+}
+
+TEST(PajekText, TwoLabelledVerticesOneUndirectedEdge) {
+    Graph g;
+    g.Initialize(2);
+    g.nodes[0].label = "v1";
+    g.nodes[1].label = "v2";
+    g.At(0, 1) = g.At(1, 0) = 1;
+    const std::string text = PajekText(g);
+    EXPECT_EQ(text, "*Vertices 2\r\n1 \"v1\"\r\n2 \"v2\"\r\n*Edges\r\n1 2\r\n2 1\r\n");
+    EXPECT_EQ(text.size(), 47u);
+}
+
+TEST(PajekText, LabelsVerbatimDiagonalAndRowMajorOrder) {
+    Graph g;
+    g.Initialize(70);  // crosses the writer's 64-entry skip blocks
+    g.nodes[0].label = "a \"b\"\r\nc";
+    g.At(69, 0) = g.At(0, 69) = g.At(5, 5) = g.At(0, 63) = g.At(0, 64) = 1;
+    const std::string text = PajekText(g);
+    EXPECT_NE(text.find("1 \"a \"b\"\r\nc\"\r\n2 \"\"\r\n"), std::string::npos);
+    EXPECT_NE(text.find("*Edges\r\n1 64\r\n1 65\r\n1 70\r\n6 6\r\n70 1\r\n"), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 6), "70 1\r\n");
+}
+
+TEST_F(PajekWriterFile, SaveReplacesLongerFileCompletely) {
+    const fs::path target = dir / "net.net";
+    {
+        std::ofstream(target, std::ios::binary) << std::string(1000, 'x');
+    }
+    Graph g;
+    SaveNetworkToFile(g, target.string());
+    EXPECT_EQ(Slurp(target), "*Vertices 0\r\n*Edges\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 1);  // no temporary left
+}
+
+TEST_F(PajekWriterFile, FailureIsReportedAndKeepsOldFile) {
+    Graph g;
+    const std::string missing = (dir / "no-such-dir" / "x.net").string();
+    try {
+        SaveNetworkToFile(g, missing);
+        FAIL();
+    } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot create file " + missing);
+    }
+    EXPECT_THROW(SaveNetworkToFile(g, dir.string()), Error);  // a directory
+    EXPECT_THROW(SaveNetworkToFile(g, ""), Error);
+    EXPECT_TRUE(fs::is_directory(dir));
+}
+
+TEST_F(PajekWriterFile, ReadWholeFileErrors) {
+    const std::string missing = (dir / "absent.txt").string();
+    try {
+        ReadWholeFile(missing);
+        FAIL();
+    } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot open file " + missing);
+    }
+    WriteFileAtomically((dir / "bytes").string(), std::string("\0\xff\r\n", 4));
+    EXPECT_EQ(ReadWholeFile((dir / "bytes").string()), std::string("\0\xff\r\n", 4));
+}
+
+}  // namespace
+}  // namespace nexorin
