@@ -1,0 +1,41 @@
+// Feeds arbitrary bytes to the Pajek reader and, when they read, to Create
+// Network From Input and the writer. Only Error may escape; the network read
+// must write back to the same text.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "network/create_from_input.h"
+#include "network/errors.h"
+#include "network/pajek_reader.h"
+#include "network/pajek_writer.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    std::int32_t vertices = 0;
+    std::int32_t edges = 0;
+    nexorin::EndpointList endpoints;
+    try {
+        nexorin::ReadPajekInput(text, vertices, edges, endpoints);
+    } catch (const nexorin::Error&) {
+        return 0;
+    }
+    if (endpoints.size() != static_cast<std::size_t>(edges) * 2) std::abort();
+    if (vertices < 0 || vertices > 2000) return 0;  // keep the dense matrix small
+
+    nexorin::Graph graph;
+    try {
+        nexorin::CreateNetworkFromInput(text, graph, [](const std::string&) {});
+    } catch (const nexorin::Error&) {
+        return 0;
+    }
+    // A network read from text has empty labels, so it must write back identically.
+    const std::string written = nexorin::PajekText(graph);
+    nexorin::Graph again;
+    nexorin::CreateNetworkFromInput(written, again, [](const std::string&) {});
+    if (nexorin::PajekText(again) != written) std::abort();
+    return 0;
+}
