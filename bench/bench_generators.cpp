@@ -1,0 +1,78 @@
+// The three generator commands at the largest settings the window allows:
+// 10000 vertices and 100 edges per vertex, every model and option, from a
+// fresh store (Initialize included), plus the degree table and both charts
+// that every generator refreshes afterwards.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "generators/generator_commands.h"
+#include "stats/chart_points.h"
+#include "stats/degree_table.h"
+
+namespace {
+
+using namespace nexorin;
+
+constexpr std::int32_t kVertices = 10000;
+constexpr std::int32_t kEdges = 100;
+
+GeneratorSettings Largest() { return GeneratorSettings{1, kVertices, kEdges}; }
+
+void BM_RandomGraph(benchmark::State& state) {
+    for (auto _ : state) {
+        Graph graph;
+        CreateRandomGraph(graph, Largest());
+        benchmark::DoNotOptimize(graph.adjacency.data());
+    }
+}
+BENCHMARK(BM_RandomGraph)->Unit(benchmark::kMillisecond);
+
+void BM_ScaleFreeGraph(benchmark::State& state) {
+    const bool preferential = state.range(0) != 0;
+    state.SetLabel(preferential ? "preferential" : "uniform");
+    for (auto _ : state) {
+        Graph graph;
+        CreateScaleFreeGraph(graph, Largest(), preferential);
+        benchmark::DoNotOptimize(graph.adjacency.data());
+    }
+}
+BENCHMARK(BM_ScaleFreeGraph)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// Arguments: metric (2 or 3), cutoff (0 uniform, 1 linear), evolutional (1/0),
+// radius in hundredths.
+void BM_BiologicalGraph(benchmark::State& state) {
+    BiologicalGraphOptions options;
+    options.seed = 1;
+    options.avgEdge = kEdges;
+    options.metric = state.range(0) == 3 ? DistanceMetric::Euclid3D : DistanceMetric::Euclid2D;
+    options.cutoffMethod = state.range(1) == 1 ? CutoffMethod::Linear : CutoffMethod::Uniform;
+    options.evolutional = state.range(2) != 0;
+    options.cutoffRadius = static_cast<float>(static_cast<double>(state.range(3)) / 100.0);
+    for (auto _ : state) {
+        Graph graph;
+        CreateBiologicalGraph(graph, kVertices, options);
+        benchmark::DoNotOptimize(graph.adjacency.data());
+    }
+}
+BENCHMARK(BM_BiologicalGraph)
+    ->ArgNames({"metric", "linear", "evolutional", "radius100"})
+    ->ArgsProduct({{2, 3}, {0, 1}, {1, 0}, {10, 100, 400}})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_DegreeTableAndCharts(benchmark::State& state) {
+    Graph graph;
+    CreateRandomGraph(graph, Largest());
+    for (auto _ : state) {
+        const std::vector<DegreeTableRow> rows = DegreeTableRows(graph);
+        std::vector<std::int32_t> degrees;
+        degrees.reserve(rows.size());
+        for (const DegreeTableRow& row : rows) degrees.push_back(DegreeCellValue(std::to_string(row.degree)));
+        benchmark::DoNotOptimize(DegreeChartPoints(degrees, 100).data());
+        benchmark::DoNotOptimize(AgeChartPoints(degrees, 100).data());
+    }
+}
+BENCHMARK(BM_DegreeTableAndCharts)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,48 @@
+#pragma once
+// Which vertices lie within the cutoff radius of a centre, without computing
+// most distances. Every position is k/100 on each axis for a whole k, so the
+// squared grid distance q = sum of (k_c - k_t)^2 is an integer, and the real
+// distance differs from sqrt(q)/100 by far less than 1e-6. Pairs whose grid
+// distance is more than a safety margin from the radius are decided by q
+// alone; the few in the margin are decided by the exact rounded distance.
+// The result is therefore exactly "rounded distance <= radius".
+
+#include <cstdint>
+#include <vector>
+
+#include "generators/biological_graph.h"
+#include "network/graph.h"
+
+namespace nexorin {
+
+class NeighbourScan {
+public:
+    NeighbourScan(const Graph& graph, DistanceMetric metric, float radius);
+
+    // The distance from centre c to t as the binding rules use it: the
+    // extended-precision distance rounded to a 32-bit float.
+    float RoundedDistance(std::int32_t c, std::int32_t t) const;
+
+    // Appends the candidates t of centre c with begin <= t < end and t != skip,
+    // in ascending order. out must have room for end - begin more entries past
+    // count; returns the new count.
+    std::int32_t Collect(std::int32_t c, std::int32_t begin, std::int32_t end, std::int32_t skip,
+                         std::int32_t* out, std::int32_t count) const;
+
+    float Radius() const { return radius_; }
+
+private:
+    bool ExactlyWithin(std::int32_t c, std::int32_t t) const { return !(RoundedDistance(c, t) > radius_); }
+    std::int32_t CollectRange(std::int32_t c, std::int32_t begin, std::int32_t end, std::int32_t* out,
+                              std::int32_t count) const;
+
+    const Graph& graph_;
+    bool spatial_;
+    float radius_;
+    // q <= surelyIn_: candidate; q >= surelyOut_: not; otherwise exact check.
+    std::int32_t surelyIn_ = -1;
+    std::int32_t surelyOut_ = 0;
+    std::vector<std::int32_t> kx_, ky_, kz_;
+};
+
+}  // namespace nexorin

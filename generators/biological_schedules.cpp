@@ -1,0 +1,177 @@
+#include "generators/biological_schedules.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "generators/biological_scan.h"
+
+namespace nexorin {
+
+namespace {
+
+void Bind(Graph& graph, std::int32_t centre, std::int32_t partner) {
+    graph.At(centre, partner) = 1;
+    graph.At(partner, centre) = 1;
+}
+
+// The linear weights of a candidate list: the running total adds
+// (radius - d) in extended precision and is rounded to 32 bits after every
+// candidate; each threshold is the rounded total times 1000 (exact in
+// double), truncated. Returns the final total.
+float LinearThresholds(const NeighbourScan& scan, std::int32_t centre, const std::int32_t* candidates,
+                       std::int32_t count, std::int32_t* thresholds) {
+    const long double radius = scan.Radius();
+    float total = 0.0f;
+    for (std::int32_t i = 0; i < count; ++i) {
+        const float d = scan.RoundedDistance(centre, candidates[i]);
+        total = static_cast<float>((radius - static_cast<long double>(d)) + static_cast<long double>(total));
+        thresholds[i] = static_cast<std::int32_t>(static_cast<double>(total) * 1000.0);
+    }
+    return total;
+}
+
+std::int32_t ThresholdRange(float total) { return static_cast<std::int32_t>(static_cast<double>(total) * 1000.0); }
+
+// The first candidate whose threshold exceeds r, or -1. Thresholds never
+// decrease along the list.
+std::int32_t LinearChoice(const std::int32_t* candidates, const std::int32_t* thresholds, std::int32_t count,
+                          std::int32_t r) {
+    const std::int32_t* found = std::upper_bound(thresholds, thresholds + count, r);
+    if (found == thresholds + count) return -1;
+    return candidates[found - thresholds];
+}
+
+// Draws of an all-at-once run, regrouped by centre. Binding only ever sets
+// entries to 1, so the network does not depend on the order in which the
+// attempts are carried out, only on which pairs they choose; and a centre's
+// candidates never change, so each drawn centre is scanned once.
+struct AttemptsByCentre {
+    std::vector<std::int32_t> start;   // attempts of centre c: values[start[c] .. start[c+1])
+    std::vector<std::int32_t> values;  // per attempt: its draw after the centre's
+
+    AttemptsByCentre(std::int32_t n, const std::vector<std::int32_t>& centres, const std::vector<std::int32_t>& draws)
+        : start(static_cast<std::size_t>(n) + 1, 0), values(draws.size()) {
+        for (std::int32_t c : centres) ++start[static_cast<std::size_t>(c) + 1];
+        for (std::int32_t c = 0; c < n; ++c) start[c + 1] += start[c];
+        std::vector<std::int32_t> next(start.begin(), start.end() - 1);
+        for (std::size_t k = 0; k < centres.size(); ++k) values[next[centres[k]]++] = draws[k];
+    }
+};
+
+}  // namespace
+
+void BindUniformEvolutional(Graph& graph, const BiologicalGraphOptions& options, RandomSource& source) {
+    const std::int32_t n = graph.vertexCount;
+    const NeighbourScan scan(graph, options.metric, options.cutoffRadius);
+    std::vector<std::int32_t> candidates(static_cast<std::size_t>(n));
+    for (std::int32_t j = 1; j < n; ++j) {
+        const std::int32_t count = scan.Collect(j, 0, j, -1, candidates.data(), 0);
+        if (count == 0) continue;
+        for (std::int32_t draw = 0; draw < options.avgEdge; ++draw) {
+            Bind(graph, j, candidates[source.RandomBelow(count)]);
+        }
+    }
+}
+
+void BindUniformAllAtOnce(Graph& graph, const BiologicalGraphOptions& options, RandomSource& source) {
+    const std::int32_t n = graph.vertexCount;
+    const std::int64_t attempts = static_cast<std::int64_t>(n) * options.avgEdge;
+    if (attempts <= 0) return;
+    const NeighbourScan scan(graph, options.metric, options.cutoffRadius);
+    std::vector<std::int32_t> candidates(static_cast<std::size_t>(n));
+
+    // Candidate counts of every centre first: being a candidate is symmetric
+    // (the squared differences do not depend on which end is the centre), so
+    // each pair is looked at once.
+    std::vector<std::int32_t> counts(static_cast<std::size_t>(n), 0);
+    for (std::int32_t j = 1; j < n; ++j) {
+        const std::int32_t count = scan.Collect(j, 0, j, -1, candidates.data(), 0);
+        counts[j] += count;
+        for (std::int32_t i = 0; i < count; ++i) ++counts[candidates[i]];
+    }
+
+    // The draws in their order: the centre, then a position if it has candidates.
+    std::vector<std::int32_t> centres;
+    std::vector<std::int32_t> positions;
+    for (std::int64_t k = 0; k < attempts; ++k) {
+        const std::int32_t a = source.RandomBelow(n);
+        if (counts[a] == 0) continue;
+        centres.push_back(a);
+        positions.push_back(source.RandomBelow(counts[a]));
+    }
+
+    const AttemptsByCentre grouped(n, centres, positions);
+    for (std::int32_t a = 0; a < n; ++a) {
+        if (grouped.start[a] == grouped.start[a + 1]) continue;
+        scan.Collect(a, 0, n, a, candidates.data(), 0);
+        for (std::int32_t k = grouped.start[a]; k < grouped.start[a + 1]; ++k) {
+            Bind(graph, a, candidates[grouped.values[k]]);
+        }
+    }
+}
+
+void BindLinearEvolutional(Graph& graph, const BiologicalGraphOptions& options, RandomSource& source) {
+    const std::int32_t n = graph.vertexCount;
+    const NeighbourScan scan(graph, options.metric, options.cutoffRadius);
+    std::vector<std::int32_t> candidates(static_cast<std::size_t>(n));
+    std::vector<std::int32_t> thresholds(static_cast<std::size_t>(n));
+    for (std::int32_t j = 1; j < n; ++j) {
+        const std::int32_t count = scan.Collect(j, 0, j, -1, candidates.data(), 0);
+        const float total = LinearThresholds(scan, j, candidates.data(), count, thresholds.data());
+        if (total == 0.0f) continue;
+        const std::int32_t range = ThresholdRange(total);
+        if (range == 0) continue;  // RandomBelow(0) takes no draw and no threshold exceeds 0
+        for (std::int32_t draw = 0; draw < options.avgEdge; ++draw) {
+            const std::int32_t partner =
+                LinearChoice(candidates.data(), thresholds.data(), count, source.RandomBelow(range));
+            if (partner >= 0) Bind(graph, j, partner);
+        }
+    }
+}
+
+void BindLinearAllAtOnce(Graph& graph, const BiologicalGraphOptions& options, RandomSource& source) {
+    const std::int32_t n = graph.vertexCount;
+    const std::int64_t attempts = static_cast<std::int64_t>(n) * options.avgEdge;
+    if (attempts <= 0) return;
+    const NeighbourScan scan(graph, options.metric, options.cutoffRadius);
+    std::vector<std::int32_t> candidates(static_cast<std::size_t>(n));
+    std::vector<std::int32_t> thresholds(static_cast<std::size_t>(n));
+
+    // Which centres take a partner draw (threshold range above 0). The centre
+    // is its own candidate with the full weight and the total never shrinks,
+    // so once the radius alone reaches 0.001 every centre draws.
+    std::vector<char> draws(static_cast<std::size_t>(n), 1);
+    if (!(static_cast<double>(options.cutoffRadius) * 1000.0 >= 1.0)) {
+        for (std::int32_t a = 0; a < n; ++a) {
+            const std::int32_t count = scan.Collect(a, 0, n, -1, candidates.data(), 0);
+            draws[a] = ThresholdRange(LinearThresholds(scan, a, candidates.data(), count, thresholds.data())) > 0;
+        }
+    }
+
+    // The draws in their order. The partner draw is NextLong() mod range, so
+    // the raw value is kept and reduced once the centre's range is known.
+    std::vector<std::int32_t> centres;
+    std::vector<std::int32_t> raw;
+    for (std::int64_t k = 0; k < attempts; ++k) {
+        const std::int32_t a = source.RandomBelow(n);
+        if (!draws[a]) continue;
+        centres.push_back(a);
+        raw.push_back(source.NextLong());
+    }
+
+    const AttemptsByCentre grouped(n, centres, raw);
+    for (std::int32_t a = 0; a < n; ++a) {
+        if (grouped.start[a] == grouped.start[a + 1]) continue;
+        const std::int32_t count = scan.Collect(a, 0, n, -1, candidates.data(), 0);
+        const std::int32_t range =
+            ThresholdRange(LinearThresholds(scan, a, candidates.data(), count, thresholds.data()));
+        if (range == 0) continue;  // not reached: such a centre takes no partner draw
+        for (std::int32_t k = grouped.start[a]; k < grouped.start[a + 1]; ++k) {
+            const std::int32_t partner =
+                LinearChoice(candidates.data(), thresholds.data(), count, grouped.values[k] % range);
+            if (partner >= 0) Bind(graph, a, partner);
+        }
+    }
+}
+
+}  // namespace nexorin
