@@ -3,6 +3,7 @@
 // edges undirected.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string_view>
 
@@ -14,8 +15,26 @@ namespace nexorin {
 // Vertex index (0-based, ascending) to whether it belongs to the set.
 using IndependentSetMap = std::map<std::int32_t, bool>;
 
+// Called with a map of every vertex index whose true entries form the
+// largest independent set.
+using IndependentSetRecorder = std::function<void(const IndependentSetMap&)>;
+
 // Empties best, then leaves in it the first largest independent set found.
 void FindLargestIndependentSet(Graph& graph, IndependentSetMap& best);
+
+// Finds, among the largest sets of pairwise non-adjacent vertices (a loop
+// keeps no vertex out), the first in increasing-index lexicographic order.
+// Sets graph.bestSetSize to its size; for a network with vertices, fills
+// graph.candidateSet with it, hands that to record (if any), then leaves
+// every flag of candidateSet false. A branch-and-bound search: branches that
+// cannot beat the best size known are cut. Explicit stacks only.
+void IndependentSetSearch(Graph& graph, const IndependentSetRecorder& record);
+
+// Copies set into best (nothing to do when they are the same map); with
+// print set, then appends one line: "<v+1> " for every true entry of best,
+// in increasing order (an empty line when there is none).
+void RecordIndependentSet(const IndependentSetMap& set, IndependentSetMap& best, bool print,
+                          const AppendLine& appendLine = {});
 
 // The whole command on the input console's text. best is the process-wide
 // result map; it keeps its previous contents when reading fails.

@@ -3,7 +3,9 @@
 // literals, two per clause; literal k is variable k, -k its negation.
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "network/console_text.h"
 
@@ -15,5 +17,11 @@ namespace nexorin {
 // input lines and the verdict. Throws Error with "There is a problem with the
 // input given!" or "Alpha to Integer Conversion Problem in the input file!".
 void SolveTwoSatisfiability(std::string_view text, std::size_t lineCount, const AppendLine& appendLine);
+
+// The highest-numbered variable whose literal and negation imply each other
+// in the implication graph of the clauses (values 2c and 2c+1 form clause c),
+// or 0 when there is none. Linear in the number of clauses, whatever the
+// magnitude of the literals. Literals must be non-zero and above INT32_MIN.
+std::int32_t HighestContradictoryVariable(const std::vector<std::int32_t>& literals);
 
 }  // namespace nexorin

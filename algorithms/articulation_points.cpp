@@ -1,0 +1,117 @@
+#include "algorithms/articulation_points.h"
+
+#include <algorithm>
+#include <string>
+
+#include "network/create_from_input.h"
+#include "network/pajek_reader.h"
+
+namespace nexorin {
+
+std::vector<char> ArticulationFlags(Graph& graph) {
+    const std::int32_t n = graph.vertexCount;
+    std::vector<std::int32_t>& order = graph.discovery;
+    std::vector<std::int32_t>& low = graph.lowLink;
+    graph.ResetDiscovery();
+
+    // pieces[v]: how many parts v's own connected part falls into without v
+    // (0 when v is alone in it). A root's parts are its search children; any
+    // other vertex keeps the part holding its parent plus one part for each
+    // child whose subtree reaches back no higher than v itself.
+    std::vector<std::int32_t> pieces(static_cast<std::size_t>(n), 0);
+    std::int32_t parts = 0;
+    std::int32_t counter = 0;
+
+    struct Frame {
+        std::int32_t vertex;
+        std::int32_t next;
+    };
+    std::vector<Frame> frames;
+    for (std::int32_t root = 0; root < n; ++root) {
+        if (order[root] != -1) continue;
+        ++parts;
+        order[root] = low[root] = counter++;
+        frames.push_back({root, 0});
+        while (!frames.empty()) {
+            Frame& top = frames.back();
+            const std::int32_t v = top.vertex;
+            const std::int32_t* row = graph.adjacency.data() + graph.Index(v, 0);
+            bool descended = false;
+            while (top.next < n) {
+                const std::int32_t i = top.next++;
+                if (i == v || row[i] == 0) continue;
+                if (order[i] == -1) {
+                    order[i] = low[i] = counter++;
+                    pieces[i] = 1;
+                    frames.push_back({i, 0});  // invalidates top
+                    descended = true;
+                    break;
+                }
+                low[v] = std::min(low[v], order[i]);
+            }
+            if (descended) continue;
+            frames.pop_back();
+            if (frames.empty()) break;
+            const std::int32_t parent = frames.back().vertex;
+            low[parent] = std::min(low[parent], low[v]);
+            if (parent == root || low[v] >= order[parent]) ++pieces[parent];
+        }
+    }
+
+    // Without k the network has the other parts plus the pieces of k's part.
+    std::vector<char> flags(static_cast<std::size_t>(n), 0);
+    for (std::int32_t k = 0; k < n; ++k) flags[k] = (parts - 1) + pieces[k] >= 2 ? 1 : 0;
+    return flags;
+}
+
+void FindArticulationPoints(Graph& graph, const AppendLine& appendLine) {
+    const std::vector<char> flags = ArticulationFlags(graph);
+    std::int64_t count = 0;
+    for (std::size_t k = 0; k < flags.size(); ++k) {
+        if (!flags[k]) continue;
+        ++count;
+        appendLine(std::to_string(k + 1) + " is an articulation node.");
+    }
+    if (count > 0) {
+        appendLine("There are " + std::to_string(count) +
+                   " articulation points in this graph.\r\nThe graph is not biconnected.\r\n");
+    } else {
+        appendLine("The graph is biconnected.\r\n");
+    }
+}
+
+std::int32_t CountReachable(Graph& graph, std::int32_t start) {
+    const std::int32_t n = graph.vertexCount;
+    std::vector<std::int32_t>& mark = graph.discovery;
+    std::vector<std::int32_t> pending{start};
+    mark[start] = 1;
+    std::int32_t count = 1;
+    while (!pending.empty()) {
+        const std::int32_t v = pending.back();
+        pending.pop_back();
+        const std::int32_t* row = graph.adjacency.data() + graph.Index(v, 0);
+        for (std::int32_t i = 0; i < n; ++i) {
+            if (i == v || row[i] == 0 || mark[i] != -1) continue;
+            mark[i] = 1;
+            ++count;
+            pending.push_back(i);
+        }
+    }
+    return count;
+}
+
+void RunBiconnectivityCommand(std::string_view text, const AppendLine& appendLine) {
+    std::int32_t vertexCount = 0;
+    std::int32_t edgeCount = 0;
+    EndpointList endpoints;
+    ReadPajekInput(text, vertexCount, edgeCount, endpoints);
+    CheckEndpointsInRange(endpoints, vertexCount);
+
+    Graph graph;
+    graph.Initialize(vertexCount);
+    AddEdgesFromList(graph, endpoints, false);
+    appendLine("Solving for Biconnectivity. Detecting articulation points.");
+    FindArticulationPoints(graph, appendLine);
+}
+
+}  // namespace nexorin

@@ -1,0 +1,161 @@
+#include "algorithms/two_satisfiability.h"
+
+#include <algorithm>
+#include <exception>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+#include "network/errors.h"
+#include "network/messages.h"
+#include "network/pajek_reader.h"
+
+namespace nexorin {
+namespace {
+
+constexpr const char* kDetecting = "Detecting if the graph is 2 Satisfiable.";
+constexpr const char* kUnsatisfiable = "The Graph is UNSATISFIABLE.\r\n";
+constexpr const char* kSatisfiable = "The Graph is SATISFIABLE\r\n";
+
+// Component number of every vertex of a directed graph in compressed-row
+// form, by Tarjan's method with an explicit stack.
+std::vector<std::int32_t> StrongComponentNumbers(const std::vector<std::int32_t>& rowStart,
+                                                 const std::vector<std::int32_t>& targets) {
+    const std::int32_t n = static_cast<std::int32_t>(rowStart.size()) - 1;
+    std::vector<std::int32_t> order(n, -1);
+    std::vector<std::int32_t> low(n, 0);
+    std::vector<std::int32_t> component(n, -1);
+    std::vector<std::int32_t> pending;
+    struct Frame {
+        std::int32_t vertex;
+        std::int32_t nextEdge;
+    };
+    std::vector<Frame> frames;
+    std::int32_t counter = 0;
+    std::int32_t components = 0;
+
+    for (std::int32_t root = 0; root < n; ++root) {
+        if (order[root] != -1) continue;
+        order[root] = low[root] = counter++;
+        pending.push_back(root);
+        frames.push_back({root, rowStart[root]});
+        while (!frames.empty()) {
+            Frame& top = frames.back();
+            const std::int32_t v = top.vertex;
+            bool descended = false;
+            while (top.nextEdge < rowStart[v + 1]) {
+                const std::int32_t w = targets[top.nextEdge++];
+                if (order[w] == -1) {
+                    order[w] = low[w] = counter++;
+                    pending.push_back(w);
+                    frames.push_back({w, rowStart[w]});
+                    descended = true;
+                    break;
+                }
+                if (component[w] == -1) low[v] = std::min(low[v], order[w]);
+            }
+            if (descended) continue;
+            if (low[v] == order[v]) {
+                std::int32_t w;
+                do {
+                    w = pending.back();
+                    pending.pop_back();
+                    component[w] = components;
+                } while (w != v);
+                ++components;
+            }
+            frames.pop_back();
+            if (!frames.empty()) {
+                const std::int32_t parent = frames.back().vertex;
+                low[parent] = std::min(low[parent], low[v]);
+            }
+        }
+    }
+    return component;
+}
+
+}  // namespace
+
+std::int32_t HighestContradictoryVariable(const std::vector<std::int32_t>& literals) {
+    // Only variables that occur can contradict themselves, so the graph is
+    // built over them alone: variable number k (ascending) gets the vertices
+    // 2k (positive literal) and 2k + 1 (negative literal).
+    // Vertex and edge numbers are 32-bit.
+    if (literals.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max() / 2)) {
+        throw std::length_error("too many clauses");
+    }
+    std::vector<std::int32_t> variables;
+    variables.reserve(literals.size());
+    for (const std::int32_t literal : literals) variables.push_back(literal < 0 ? -literal : literal);
+    std::sort(variables.begin(), variables.end());
+    variables.erase(std::unique(variables.begin(), variables.end()), variables.end());
+
+    auto vertexOf = [&variables](std::int32_t literal) {
+        const std::int32_t variable = literal < 0 ? -literal : literal;
+        const auto k = std::lower_bound(variables.begin(), variables.end(), variable) - variables.begin();
+        return static_cast<std::int32_t>(2 * k + (literal < 0 ? 1 : 0));
+    };
+
+    // Clause (x, y): not x implies y, not y implies x.
+    const std::size_t clauses = literals.size() / 2;
+    std::vector<std::int32_t> from;
+    std::vector<std::int32_t> to;
+    from.reserve(2 * clauses);
+    to.reserve(2 * clauses);
+    for (std::size_t c = 0; c < clauses; ++c) {
+        const std::int32_t x = vertexOf(literals[2 * c]);
+        const std::int32_t y = vertexOf(literals[2 * c + 1]);
+        from.push_back(x ^ 1);
+        to.push_back(y);
+        from.push_back(y ^ 1);
+        to.push_back(x);
+    }
+
+    const std::size_t vertices = 2 * variables.size();
+    std::vector<std::int32_t> rowStart(vertices + 1, 0);
+    for (const std::int32_t v : from) ++rowStart[v + 1];
+    for (std::size_t v = 0; v < vertices; ++v) rowStart[v + 1] += rowStart[v];
+    std::vector<std::int32_t> targets(from.size());
+    std::vector<std::int32_t> fill(rowStart.begin(), rowStart.end() - 1);
+    for (std::size_t e = 0; e < from.size(); ++e) targets[fill[from[e]]++] = to[e];
+
+    const std::vector<std::int32_t> component = StrongComponentNumbers(rowStart, targets);
+    for (std::size_t k = variables.size(); k-- > 0;) {
+        if (component[2 * k] == component[2 * k + 1]) return variables[k];
+    }
+    return 0;
+}
+
+void SolveTwoSatisfiability(std::string_view text, std::size_t lineCount, const AppendLine& appendLine) {
+    TokenList tokens;
+    SplitTokens(text, tokens);
+    if (tokens.size() != 2 * lineCount) throw Error(messages::kInputProblem);
+
+    // Every token is read before anything is written. 0 names no variable and
+    // INT32_MIN has no negation, so neither is a literal.
+    std::vector<std::int32_t> literals;
+    literals.reserve(tokens.size());
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        std::int32_t value = 0;
+        if (!ParseWholeNumber(tokens[i], value) || value == 0 || value == std::numeric_limits<std::int32_t>::min()) {
+            throw Error(messages::kAlphaToInteger);
+        }
+        literals.push_back(value);
+    }
+
+    try {
+        appendLine(kDetecting);
+        // The first contradictory vertex in the order -N .. -1, 1 .. N is the
+        // negative literal of the highest contradictory variable.
+        const std::int32_t k = HighestContradictoryVariable(literals);
+        if (k != 0) appendLine("A Path from " + std::to_string(-k) + " to " + std::to_string(k) + " found");
+        const std::vector<std::string> lines = InputLinesOf(text);
+        for (std::size_t i = 0; i < lineCount && i < lines.size(); ++i) appendLine(lines[i]);
+        appendLine(k != 0 ? kUnsatisfiable : kSatisfiable);
+    } catch (const std::exception&) {
+        // Any failure once reading has begun carries the one message.
+        throw Error(messages::kAlphaToInteger);
+    }
+}
+
+}  // namespace nexorin

@@ -1,0 +1,67 @@
+#pragma once
+// A fixed-size set of vertex indices as 64-bit words, for the set algebra of
+// the independent-set search.
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace nexorin {
+
+class VertexBitset {
+public:
+    VertexBitset() = default;
+    explicit VertexBitset(std::size_t bits) : words_((bits + 63) / 64, 0) {}
+
+    void Set(std::size_t i) { words_[i / 64] |= std::uint64_t{1} << (i % 64); }
+    void Reset(std::size_t i) { words_[i / 64] &= ~(std::uint64_t{1} << (i % 64)); }
+    bool Test(std::size_t i) const { return (words_[i / 64] >> (i % 64)) & 1u; }
+
+    bool Any() const {
+        for (const std::uint64_t w : words_) {
+            if (w != 0) return true;
+        }
+        return false;
+    }
+    std::size_t Count() const {
+        std::size_t c = 0;
+        for (const std::uint64_t w : words_) c += static_cast<std::size_t>(std::popcount(w));
+        return c;
+    }
+    // Lowest member; the set must not be empty.
+    std::size_t First() const {
+        std::size_t k = 0;
+        while (words_[k] == 0) ++k;
+        return k * 64 + static_cast<std::size_t>(std::countr_zero(words_[k]));
+    }
+    // Lowest member at or after `from`, or `limit` when there is none.
+    std::size_t NextFrom(std::size_t from, std::size_t limit) const {
+        std::size_t k = from / 64;
+        if (k >= words_.size()) return limit;
+        std::uint64_t w = words_[k] & (~std::uint64_t{0} << (from % 64));
+        while (w == 0) {
+            if (++k == words_.size()) return limit;
+            w = words_[k];
+        }
+        return k * 64 + static_cast<std::size_t>(std::countr_zero(w));
+    }
+
+    void AssignAnd(const VertexBitset& a, const VertexBitset& b) {
+        words_.resize(a.words_.size());
+        for (std::size_t k = 0; k < words_.size(); ++k) words_[k] = a.words_[k] & b.words_[k];
+    }
+    void AndWith(const VertexBitset& other) {
+        for (std::size_t k = 0; k < words_.size(); ++k) words_[k] &= other.words_[k];
+    }
+    // Removes every member below i.
+    void ClearBelow(std::size_t i) {
+        for (std::size_t k = 0; k < i / 64 && k < words_.size(); ++k) words_[k] = 0;
+        if (i / 64 < words_.size()) words_[i / 64] &= ~std::uint64_t{0} << (i % 64);
+    }
+
+private:
+    std::vector<std::uint64_t> words_;
+};
+
+}  // namespace nexorin

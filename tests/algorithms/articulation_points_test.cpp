@@ -1,0 +1,124 @@
+#include "algorithms/articulation_points.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "network/create_from_input.h"
+#include "network/errors.h"
+#include "reference_algorithms.h"
+#include "test_support.h"
+
+namespace nexorin {
+namespace {
+
+using test::Transcript;
+using Entries = std::vector<std::string>;
+
+const std::string kSolving = "Solving for Biconnectivity. Detecting articulation points.";
+const std::string kBiconnected = "The graph is biconnected.\r\n";
+
+std::string CountText(int count) {
+    return "There are " + std::to_string(count) +
+           " articulation points in this graph.\r\nThe graph is not biconnected.\r\n";
+}
+
+TEST(ArticulationPoints, ReportsVerticesWhoseRemovalDisconnects) {
+    const struct {
+        std::string text;
+        Entries expected;
+    } cases[] = {
+        {"*Vertices 4 *Edges 1 2 2 3 3 4 4 1", {kSolving, kBiconnected}},
+        {"*Vertices 3 *Edges 1 2 2 3", {kSolving, "2 is an articulation node.", CountText(1)}},
+        {"*Vertices 5 *Edges 1 2 1 3 1 4 1 5", {kSolving, "1 is an articulation node.", CountText(1)}},
+        {"*Vertices 5 *Edges 1 2 2 3 3 1 3 4 4 5 5 3", {kSolving, "3 is an articulation node.", CountText(1)}},
+        {"*Vertices 2 *Edges 1 2", {kSolving, kBiconnected}},
+        {"*Vertices 2 *Edges", {kSolving, kBiconnected}},
+        {"*Vertices 1 *Edges 1 1", {kSolving, kBiconnected}},
+        {"*Vertices 0 *Edges", {kSolving, kBiconnected}},
+        {"*Vertices 4 *Edges 1 2 3 4",
+         {kSolving, "1 is an articulation node.", "2 is an articulation node.", "3 is an articulation node.",
+          "4 is an articulation node.", CountText(4)}},
+        {"*Vertices 3 *Edges 1 2",
+         {kSolving, "1 is an articulation node.", "2 is an articulation node.", CountText(2)}},
+        // Three isolated vertices: every removal leaves two pieces.
+        {"*Vertices 3 *Edges",
+         {kSolving, "1 is an articulation node.", "2 is an articulation node.", "3 is an articulation node.",
+          CountText(3)}},
+        // Loops and repeated edges change nothing.
+        {"*Vertices 3 *Edges 1 2 2 1 2 3 2 2 3 3", {kSolving, "2 is an articulation node.", CountText(1)}},
+    };
+    for (const auto& c : cases) {
+        Transcript fast;
+        RunBiconnectivityCommand(c.text, fast.Append());
+        EXPECT_EQ(fast.entries, c.expected) << c.text;
+        Transcript literal;
+        reference::RunBiconnectivityCommand(c.text, literal.Append());
+        EXPECT_EQ(literal.entries, c.expected) << c.text;
+    }
+}
+
+TEST(ArticulationPoints, FailuresComeBeforeAnyLine) {
+    for (const std::string text : {"", "*Vertices 2 *Edges 1 x", "*Vertices 5 *Edges 7 1"}) {
+        Transcript out;
+        EXPECT_THROW(RunBiconnectivityCommand(text, out.Append()), Error) << text;
+        EXPECT_TRUE(out.entries.empty()) << text;
+    }
+    Transcript out;
+    EXPECT_THROW(RunBiconnectivityCommand("*Vertices -4 *Edges", out.Append()), OutOfMemoryError);
+    EXPECT_TRUE(out.entries.empty());
+}
+
+TEST(ArticulationPoints, LongPathNeedsNoDeepCallStack) {
+    const std::int32_t n = 4000;
+    Graph graph;
+    graph.Initialize(n);
+    for (std::int32_t v = 0; v + 1 < n; ++v) graph.At(v, v + 1) = graph.At(v + 1, v) = 1;
+    const std::vector<char> flags = ArticulationFlags(graph);
+    for (std::int32_t v = 0; v < n; ++v) EXPECT_EQ(flags[v], v != 0 && v != n - 1 ? 1 : 0) << v;
+    graph.ResetDiscovery();
+    EXPECT_EQ(CountReachable(graph, n - 1), n);
+}
+
+TEST(ArticulationPoints, MatchesOneCountPerVertexOnRandomNetworks) {
+    std::mt19937 rng(11);
+    for (int round = 0; round < 3000; ++round) {
+        const std::int32_t n = static_cast<std::int32_t>(rng() % 10);
+        const std::string text = round % 2 ? test::RandomPajekText(rng, n, static_cast<std::int32_t>(rng() % (2 * n + 2)))
+                                           : test::RandomDenseText(rng, n, 15 + static_cast<int>(rng() % 30));
+        Transcript fast;
+        Transcript literal;
+        RunBiconnectivityCommand(text, fast.Append());
+        reference::RunBiconnectivityCommand(text, literal.Append());
+        ASSERT_EQ(fast.entries, literal.entries) << text;
+    }
+}
+
+TEST(ArticulationPoints, CountReachableAgreesWithTheRecursiveCount) {
+    std::mt19937 rng(3);
+    for (int round = 0; round < 500; ++round) {
+        const std::int32_t n = 1 + static_cast<std::int32_t>(rng() % 9);
+        EndpointList endpoints;
+        std::int32_t vertexCount = 0;
+        std::int32_t edgeCount = 0;
+        ReadPajekInput(test::RandomPajekText(rng, n, static_cast<std::int32_t>(rng() % (2 * n))), vertexCount,
+                       edgeCount, endpoints);
+        Graph graph;
+        graph.Initialize(n);
+        AddEdgesFromList(graph, endpoints, rng() % 2 == 0);
+        const std::int32_t removed = static_cast<std::int32_t>(rng() % n);
+        const std::int32_t start = (removed + 1) % n;
+        graph.ResetDiscovery();
+        graph.discovery[removed] = 1;
+        const std::int32_t fast = removed == start ? 0 : CountReachable(graph, start);
+        const std::vector<std::int32_t> fastMarks = graph.discovery;
+        graph.ResetDiscovery();
+        graph.discovery[removed] = 1;
+        const std::int32_t literal = removed == start ? 0 : reference::CountReachable(graph, start);
+        EXPECT_EQ(fast, literal);
+        EXPECT_EQ(fastMarks, graph.discovery);
+    }
+}
+
+}  // namespace
+}  // namespace nexorin

@@ -1,0 +1,34 @@
+#pragma once
+// The straightforward searches, step by step as the commands are defined,
+// kept to check the fast ones against. Recursive and slow: small inputs only.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "algorithms/independent_set.h"
+#include "network/console_text.h"
+#include "network/graph.h"
+
+namespace nexorin::reference {
+
+// 2-SAT on the dense implication graph with the edge-marking path search.
+void SolveTwoSatisfiability(std::string_view text, std::size_t lineCount, const AppendLine& appendLine);
+
+// Tarjan's search with a scanned stack, recursive.
+void FindStrongComponents(Graph& graph, const AppendLine& appendLine);
+
+// One reachability count per vertex taken out.
+void FindArticulationPoints(Graph& graph, const AppendLine& appendLine);
+std::int32_t CountReachable(Graph& graph, std::int32_t v);
+
+// Every independent set in lexicographic order. calls counts the searches.
+void FindLargestIndependentSet(Graph& graph, IndependentSetMap& best, long* calls = nullptr);
+
+// The four whole commands, reading and loading as the fast ones do.
+void RunStrongComponentsCommand(std::string_view text, const AppendLine& appendLine);
+void RunBiconnectivityCommand(std::string_view text, const AppendLine& appendLine);
+void RunIndependentSetCommand(std::string_view text, const AppendLine& appendLine, IndependentSetMap& best);
+
+}  // namespace nexorin::reference
