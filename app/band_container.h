@@ -1,0 +1,39 @@
+#pragma once
+// A column of bands with caption buttons. Clicking a band's caption collapses
+// the band to the caption or expands it to show its contents again.
+
+#include <QScrollArea>
+#include <QWidget>
+
+class QToolButton;
+class QVBoxLayout;
+
+class Band : public QWidget {
+    Q_OBJECT
+public:
+    Band(const QString& objectName, const QString& caption, int expandedHeight, QWidget* parent = nullptr);
+
+    QWidget* Body() const { return body_; }
+    QToolButton* CaptionButton() const { return caption_; }
+    int ExpandedHeight() const { return expandedHeight_; }
+    bool IsExpanded() const;
+    void SetExpanded(bool expanded);
+
+signals:
+    void ExpandedChanged(bool expanded);
+
+private:
+    QToolButton* caption_;
+    QWidget* body_;
+    int expandedHeight_;
+};
+
+class BandContainer : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit BandContainer(QWidget* parent = nullptr);
+    void AddBand(Band* band);
+
+private:
+    QVBoxLayout* column_;
+};

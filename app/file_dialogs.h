@@ -1,0 +1,35 @@
+#pragma once
+// The open dialog and the shared save dialog. They live as long as the window,
+// so the save dialog remembers the last name chosen. Tests answer them through
+// a runner instead of a person.
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QFileDialog;
+class QWidget;
+
+class FileDialogs {
+public:
+    // The chosen file, or nothing when the user cancelled.
+    using Runner = std::function<std::optional<QString>(QFileDialog&)>;
+
+    explicit FileDialogs(QWidget* parent);
+
+    std::optional<QString> ExecuteOpen();
+    std::optional<QString> ExecuteSave();
+
+    QFileDialog* OpenDialog() const { return open_; }
+    QFileDialog* SaveDialog() const { return save_; }
+
+    // Replaces exec(); a null runner restores it.
+    void SetRunner(Runner runner) { runner_ = std::move(runner); }
+
+private:
+    std::optional<QString> Execute(QFileDialog& dialog);
+
+    QFileDialog* open_;
+    QFileDialog* save_;
+    Runner runner_;
+};

@@ -1,0 +1,152 @@
+#pragma once
+// The main window: the band panel with every setting, the two consoles, the
+// degree table, the two charts, the actions with their menus, and the one
+// network in memory. Each command is a handler named after its action; the
+// handlers read controls, call the logic and show what it returns.
+
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <string>
+
+#include "app/error_box.h"
+#include "app/file_dialogs.h"
+#include "algorithms/independent_set.h"
+#include "network/graph.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class Band;
+class BandContainer;
+class ChartView;
+class CollapseSplitter;
+class DegreeTableModel;
+class SpinEdit;
+class TFAbout;
+
+namespace nexorin {
+struct GeneratorOutcome;
+// The result of the last largest-independent-set search, for the whole process.
+IndependentSetMap& BestIndependentSet();
+}  // namespace nexorin
+
+class TFMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TFMain(QWidget* parent = nullptr);
+    ~TFMain() override;
+
+    const nexorin::Graph& NetworkInMemory() const { return graph_; }
+    FileDialogs& Dialogs() { return dialogs_; }
+    ErrorBox& ErrorMessageBox() { return errorBox_; }
+
+    // Runs one command: busy cursor while it works, and any error that
+    // leaves it shown in the error box. The window stays usable afterwards.
+    void RunCommand(const std::function<void()>& command);
+
+    QString StatusText() const;
+
+public slots:
+    void acLoadDataFileExecute();
+    void acSaveDataFileExecute();
+    void acClearOutputExecute();
+    void acCreateNetworkFromInputExecute();
+    void acSaveNetworkExecute();
+    void acCreateRandomGraphExecute();
+    void acCreateScaleFreeGraphExecute();
+    void acCreateBiologicalGraphExecute();
+    void ac2SatisfiabilityExecute();
+    void acStronglyConnectedComponentsExecute();
+    void acBiconnectedComponentsExecute();
+    void acMaximalIndependentSetExecute();
+    void acExportExecute();
+    void acQuitExecute();
+    void acAboutExecute();
+    void seSmoothChange();
+    void cbLogarithmicGraphClick();
+    void CHARTDblClick();
+
+    void FillDegreeTable();
+    void DrawDegreeChart();
+    void DrawAgeChart();
+
+private:
+    // Building the window (main_window_layout.cpp, main_window_actions.cpp).
+    void CreateActions();
+    void CreateMenus();
+    void BuildLayout();
+    QWidget* BuildInputBand();
+    QWidget* BuildVindralBand();
+    QWidget* BuildQuorvelBand();
+    QWidget* BuildPages();
+    void ConnectEvents();
+    QAction* MakeAction(const char* name, const char* caption, const char* category, const char* hint,
+                        void (TFMain::*handler)());
+    QPushButton* MakeActionButton(QAction* action, const char* name, const char* hint, QWidget* parent);
+
+    // Console helpers (console_commands.cpp).
+    std::string InputText() const;
+    void SetInputText(const std::string& crlfText);
+    void AppendOutput(const std::string& text);
+    void SetStatusText(const QString& text);
+
+    // Shows a generator's lines, status, title and refreshed views.
+    void ShowGeneratorOutcome(const nexorin::GeneratorOutcome& outcome);
+
+    nexorin::Graph graph_;
+    FileDialogs dialogs_;
+    ErrorBox errorBox_;
+    TFAbout* about_ = nullptr;
+
+    // Controls, named in objectName as the layout describes them.
+    BandContainer* scrollMax_ = nullptr;
+    Band* bandInput_ = nullptr;
+    Band* bandVindral_ = nullptr;
+    Band* bandQuorvel_ = nullptr;
+    CollapseSplitter* splitter_ = nullptr;
+    QTabWidget* pages_ = nullptr;
+    QWidget* tabDegreeGraph_ = nullptr;
+    QWidget* tabAgeGraph_ = nullptr;
+    QPlainTextEdit* input_ = nullptr;
+    QPlainTextEdit* output_ = nullptr;
+    QTableView* degreeTable_ = nullptr;
+    DegreeTableModel* degreeModel_ = nullptr;
+    ChartView* degreeChart_ = nullptr;
+    ChartView* ageChart_ = nullptr;
+    QLabel* statusText_ = nullptr;
+    SpinEdit* seSeed_ = nullptr;
+    SpinEdit* seVertexCount_ = nullptr;
+    SpinEdit* seAvgEdge_ = nullptr;
+    SpinEdit* seSmooth_ = nullptr;
+    SpinEdit* seCutoffRadius_ = nullptr;
+    QCheckBox* cbLogarithmicGraph_ = nullptr;
+    QCheckBox* cbPreferentialAttachment_ = nullptr;
+    QCheckBox* cbEvolutional_ = nullptr;
+    QComboBox* cbDistanceMetric_ = nullptr;
+    QComboBox* cbProbabilityCutoff_ = nullptr;
+    QMenu* popupOutput_ = nullptr;
+    QMenu* popupExport_ = nullptr;
+
+    QAction* acLoadDataFile_ = nullptr;
+    QAction* acSaveDataFile_ = nullptr;
+    QAction* ac2Satisfiability_ = nullptr;
+    QAction* acStronglyConnectedComponents_ = nullptr;
+    QAction* acQuit_ = nullptr;
+    QAction* acAbout_ = nullptr;
+    QAction* acClearOutput_ = nullptr;
+    QAction* acBiconnectedComponents_ = nullptr;
+    QAction* acMaximalIndependentSet_ = nullptr;
+    QAction* acCreateNetworkFromInput_ = nullptr;
+    QAction* acSaveNetwork_ = nullptr;
+    QAction* acCreateRandomGraph_ = nullptr;
+    QAction* acCreateScaleFreeGraph_ = nullptr;
+    QAction* acCreateBiologicalGraph_ = nullptr;
+    QAction* acExport_ = nullptr;
+};
