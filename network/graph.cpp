@@ -8,7 +8,6 @@
 namespace nexorin {
 
 void Graph::Initialize(std::int32_t n) {
-    adjacency = ZeroedBuffer();
     pathMarks = ZeroedBuffer();
     discovery.clear();
     discovery.shrink_to_fit();
@@ -17,24 +16,28 @@ void Graph::Initialize(std::int32_t n) {
     nodes.clear();
     nodes.shrink_to_fit();
     vertexCount = 0;
-    if (n < 0) throw OutOfMemoryError();
+    if (n < 0) {
+        adjacency = ZeroedBuffer();
+        throw OutOfMemoryError();
+    }
 
     const std::size_t cells = static_cast<std::size_t>(n) * static_cast<std::size_t>(n);
     try {
-        // Fresh pages are already zero: adjacency and pathMarks need no pass.
-        ZeroedBuffer newAdjacency(cells);
+        // The matrix keeps its block when the size is about the same (see
+        // ZeroedBuffer::Reset); pathMarks is written only by 2-SAT, so a fresh,
+        // untouched block costs nothing.
+        adjacency.Reset(cells);
         ZeroedBuffer newPathMarks(cells);
         std::vector<std::int32_t> newDiscovery(static_cast<std::size_t>(n), -1);
         std::vector<std::int32_t> newLowLink(static_cast<std::size_t>(n), 0);
         std::vector<NodeData> newNodes(static_cast<std::size_t>(n));
-        adjacency = std::move(newAdjacency);
         pathMarks = std::move(newPathMarks);
         discovery = std::move(newDiscovery);
         lowLink = std::move(newLowLink);
         nodes = std::move(newNodes);
-    } catch (const std::bad_alloc&) {
-        throw OutOfMemoryError();
-    } catch (const std::length_error&) {
+    } catch (const std::exception&) {
+        adjacency = ZeroedBuffer();
+        pathMarks = ZeroedBuffer();
         throw OutOfMemoryError();
     }
     vertexCount = n;

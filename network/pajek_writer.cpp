@@ -1,5 +1,6 @@
 #include "network/pajek_writer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -14,13 +15,12 @@ void AppendNumber(std::string& out, std::int64_t value) {
     out.append(digits, result.ptr);
 }
 
-// True when the block of `count` entries starting at p is all zero; lets the
-// edge scan skip empty stretches of a sparse row quickly.
+// True when the `count` entries from p are all zero. Branch-free, so the
+// compiler can vectorise it.
 bool AllZero(const std::int32_t* p, std::int32_t count) {
-    for (std::int32_t i = 0; i < count; ++i) {
-        if (p[i] != 0) return false;
-    }
-    return true;
+    std::int32_t any = 0;
+    for (std::int32_t i = 0; i < count; ++i) any |= p[i];
+    return any == 0;
 }
 
 }  // namespace
@@ -40,21 +40,21 @@ std::string PajekText(const Graph& graph) {
     }
     out += "*Edges\r\n";
 
+    // Rows of a generated network are sparse: test 64 entries at a time and
+    // look at single entries only inside blocks that hold an edge.
     constexpr std::int32_t kBlock = 64;
     for (std::int32_t i = 0; i < n; ++i) {
         const std::int32_t* row = graph.adjacency.data() + graph.Index(i, 0);
-        for (std::int32_t j = 0; j < n;) {
-            if (j + kBlock <= n && AllZero(row + j, kBlock)) {
-                j += kBlock;
-                continue;
-            }
-            if (row[j] != 0) {
+        for (std::int32_t start = 0; start < n; start += kBlock) {
+            const std::int32_t end = std::min(n, start + kBlock);
+            if (AllZero(row + start, end - start)) continue;
+            for (std::int32_t j = start; j < end; ++j) {
+                if (row[j] == 0) continue;
                 AppendNumber(out, static_cast<std::int64_t>(i) + 1);
                 out += ' ';
                 AppendNumber(out, static_cast<std::int64_t>(j) + 1);
                 out += "\r\n";
             }
-            ++j;
         }
     }
     return out;

@@ -4,11 +4,13 @@
 #include <cstring>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "network/errors.h"
 
 #if defined(__unix__)
 #include <sys/mman.h>
+#include <unistd.h>
 #define NEXORIN_HAVE_MMAP 1
 #endif
 
@@ -74,6 +76,46 @@ void ZeroedBuffer::Clear() {
     if (mapped_ && madvise(data_, bytes_, MADV_DONTNEED) == 0) return;
 #endif
     std::memset(data_, 0, count_ * sizeof(std::int32_t));
+}
+
+void ZeroedBuffer::Reset(std::size_t count) {
+#ifdef NEXORIN_HAVE_MMAP
+    const std::size_t needed = count * sizeof(std::int32_t);
+    const bool reusable = mapped_ && count <= std::numeric_limits<std::size_t>::max() / sizeof(std::int32_t) &&
+                          needed >= kMapThreshold && needed <= bytes_ && bytes_ - needed <= needed / 4;
+    if (reusable) {
+        ZeroResidentPages();
+        count_ = count;
+        return;
+    }
+#endif
+    Release();
+    *this = ZeroedBuffer(count);
+}
+
+void ZeroedBuffer::ZeroResidentPages() {
+#if defined(NEXORIN_HAVE_MMAP)
+    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t pages = bytes_ / page;
+    std::vector<unsigned char> resident(pages);
+    if (mincore(data_, bytes_, resident.data()) != 0) {
+        std::memset(data_, 0, bytes_);
+        return;
+    }
+    char* base = reinterpret_cast<char*>(data_);
+    for (std::size_t p = 0; p < pages;) {
+        if ((resident[p] & 1) == 0) {
+            ++p;
+            continue;
+        }
+        std::size_t q = p;
+        while (q < pages && (resident[q] & 1) != 0) ++q;
+        std::memset(base + p * page, 0, (q - p) * page);
+        p = q;
+    }
+#else
+    std::memset(data_, 0, count_ * sizeof(std::int32_t));
+#endif
 }
 
 void ZeroedBuffer::Release() {

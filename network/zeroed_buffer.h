@@ -32,8 +32,17 @@ public:
     // that is cheaper than writing them.
     void Clear();
 
+    // Makes this a block of `count` zero entries. A block of about the same
+    // size is kept and only its resident pages are zeroed: on virtual
+    // machines that hand freed memory back to the host, a fresh block costs
+    // the host's allocation again on first touch (about 1 s for 400 MB),
+    // while rewriting resident pages costs a few tens of milliseconds.
+    // Throws OutOfMemoryError, leaving this empty.
+    void Reset(std::size_t count);
+
 private:
     void Release();
+    void ZeroResidentPages();
 
     std::int32_t* data_ = nullptr;
     std::size_t count_ = 0;

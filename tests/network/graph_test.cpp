@@ -114,3 +114,22 @@ TEST(Graph, PathExistsOnLongChainDoesNotOverflowStack) {
 
 }  // namespace
 }  // namespace nexorin
+
+namespace nexorin {
+namespace {
+
+TEST(Graph, ReinitialisingSameSizeStartsFromZero) {
+    // Large enough for the matrix block to be kept and rezeroed in place.
+    Graph g;
+    g.Initialize(1000);
+    for (int i = 0; i < 1000; i += 7) g.At(i, (i * 31) % 1000) = 1;
+    g.At(999, 999) = 1;
+    g.Initialize(1000);
+    for (std::size_t k = 0; k < g.adjacency.size(); ++k) ASSERT_EQ(g.adjacency[k], 0) << k;
+    g.Initialize(990);
+    EXPECT_EQ(g.adjacency.size(), 990u * 990u);
+    for (std::size_t k = 0; k < g.adjacency.size(); ++k) ASSERT_EQ(g.adjacency[k], 0) << k;
+}
+
+}  // namespace
+}  // namespace nexorin
