@@ -8,5 +8,6 @@ class App;
 namespace nexorin::cli {
 
 void AddReadCommand(CLI::App& app);
+void AddAlgorithmCommands(CLI::App& app);
 
 }  // namespace nexorin::cli

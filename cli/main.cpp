@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     app.name("nexorin-cli");
     app.require_subcommand(1);
     nexorin::cli::AddReadCommand(app);
+    nexorin::cli::AddAlgorithmCommands(app);
 
     try {
         app.parse(argc, argv);
