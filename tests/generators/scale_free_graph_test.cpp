@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "generators/scale_free_graph.h"
+#include "graph_compare.h"
+#include "reference_generators.h"
+
+namespace nexorin {
+namespace {
+
+std::vector<std::int32_t> Degrees(const Graph& graph) {
+    std::vector<std::int32_t> degrees;
+    for (std::int32_t v = 0; v < graph.vertexCount; ++v) degrees.push_back(graph.Degree(v));
+    return degrees;
+}
+
+struct Edge {
+    std::int32_t a, b;
+};
+
+TEST(ScaleFreeGraph, SeedOneSixVerticesTwoAttempts) {
+    struct Case {
+        bool preferential;
+        std::vector<Edge> edges;
+        std::vector<std::int32_t> degrees;
+    } cases[] = {
+        {true, {{0, 1}, {1, 2}, {0, 2}, {1, 3}, {0, 3}, {0, 4}, {2, 5}, {0, 5}}, {5, 3, 3, 2, 1, 2}},
+        // Choices 1, 0, 2, 1, 0, 3, 1, 4 for vertices 2 .. 5.
+        {false, {{0, 1}, {1, 2}, {0, 2}, {2, 3}, {1, 3}, {0, 4}, {3, 4}, {1, 5}, {4, 5}}, {3, 4, 3, 3, 3, 2}},
+    };
+    for (const Case& c : cases) {
+        Graph graph;
+        graph.Initialize(6);
+        RandomSource source;
+        BuildScaleFreeGraph(graph, source, 6, 2, c.preferential, 1);
+        EXPECT_EQ(Degrees(graph), c.degrees) << c.preferential;
+        std::int32_t entries = 0;
+        for (std::int32_t i = 0; i < 6; ++i)
+            for (std::int32_t j = 0; j < 6; ++j) entries += graph.At(i, j);
+        EXPECT_EQ(entries, 2 * static_cast<std::int32_t>(c.edges.size())) << c.preferential;
+        for (const Edge& e : c.edges) EXPECT_TRUE(graph.At(e.a, e.b) == 1 && graph.At(e.b, e.a) == 1);
+        // (n - 2) m draws in all.
+        RandomSource after;
+        after.Seed(1);
+        for (int k = 0; k < 8; ++k) after.NextLong();
+        EXPECT_EQ(source.low, after.low);
+        EXPECT_EQ(source.high, after.high);
+    }
+}
+
+TEST(ScaleFreeGraph, TwoVerticesAndTheMissedFourthAttempt) {
+    Graph pair;
+    pair.Initialize(2);
+    RandomSource source;
+    BuildScaleFreeGraph(pair, source, 2, 6, true, 1);
+    EXPECT_EQ(Degrees(pair), (std::vector<std::int32_t>{1, 1}));
+    EXPECT_EQ(pair.nodes[1].label, "v2");
+
+    // Vertex 2 of a seed-1 run: three attempts make the triangle, the fourth
+    // draws the ticket 5 of 6 while vertices 0 and 1 weigh 2 each.
+    Graph graph;
+    graph.Initialize(3);
+    BuildScaleFreeGraph(graph, source, 3, 4, true, 1);
+    EXPECT_EQ(Degrees(graph), (std::vector<std::int32_t>{2, 2, 2}));
+    RandomSource draws;
+    draws.Seed(1);
+    for (int k = 0; k < 3; ++k) draws.NextLong();
+    EXPECT_EQ(draws.RandomBelow(6) + 1, 5);
+}
+
+TEST(ScaleFreeGraph, MatchesTheDegreeWalkOnManySmallSettings) {
+    std::mt19937 rng(20240611);
+    for (int round = 0; round < 400; ++round) {
+        const std::int32_t n = 2 + static_cast<std::int32_t>(rng() % 70);
+        const std::int32_t m = 1 + static_cast<std::int32_t>(rng() % 12);
+        const std::int32_t seed = 1 + static_cast<std::int32_t>(rng() % 10000);
+        const bool preferential = rng() % 4 != 0;
+        Graph fast;
+        Graph reference;
+        fast.Initialize(n);
+        reference.Initialize(n);
+        RandomSource fastSource;
+        RandomSource referenceSource;
+        BuildScaleFreeGraph(fast, fastSource, n, m, preferential, seed);
+        test::ReferenceScaleFreeGraph(reference, referenceSource, n, m, preferential, seed);
+        ASSERT_TRUE(test::SameNetwork(fast, reference))
+            << "n " << n << " m " << m << " seed " << seed << " preferential " << preferential;
+        ASSERT_EQ(fastSource.low, referenceSource.low);
+        ASSERT_EQ(fastSource.high, referenceSource.high);
+    }
+}
+
+}  // namespace
+}  // namespace nexorin
