@@ -6,7 +6,6 @@
 #include <numbers>
 #include <stdexcept>
 
-#include <QFontMetricsF>
 #include <QImage>
 #include <QLineF>
 #include <QPainter>
@@ -84,6 +83,7 @@ void PaintEngine::Reset() {
     opacity_ = 1.0;
     clipEnabled_ = false;
     clip_.reset();
+    pendingLine_.clear();
     dc_ = DcState();
     savedDc_.reset();
     emittedClip_.reset();
@@ -131,6 +131,7 @@ bool PaintEngine::begin(QPaintDevice* device) {
 
 bool PaintEngine::end() {
     Guarded([&] {
+        FlushPendingLine();
         if (savedDc_) {
             writer_->RestoreDc();
             dc_ = *savedDc_;
@@ -150,6 +151,9 @@ bool PaintEngine::end() {
 
 void PaintEngine::updateState(const QPaintEngineState& state) {
     const QPaintEngine::DirtyFlags flags = state.state();
+    // Lines gathered so far belong to the old state.
+    if (flags)
+        Guarded([&] { FlushPendingLine(); });
     if (flags & DirtyTransform)
         transform_ = state.transform();
     if (flags & DirtyPen)
@@ -265,9 +269,14 @@ std::optional<QRectF> PaintEngine::DeviceClip() const {
     return clip;
 }
 
-void PaintEngine::ApplyClip() {
+void PaintEngine::ApplyClip() { EmitClip(DeviceClip()); }
+
+void PaintEngine::EmitClip(std::optional<QRectF> clip) {
+    // A clip around the whole page clips nothing.
+    if (clip && clip->contains(QRectF(QPointF(0, 0), QSizeF(paintDevice()->width(), paintDevice()->height()))))
+        clip.reset();
     std::optional<ClipRect> wanted;
-    if (const auto clip = DeviceClip()) {
+    if (clip) {
         const double s = mapper_.scale();
         const auto edge = [](double v) { return static_cast<int>(std::clamp(v, -32768.0, 32767.0)); };
         wanted = ClipRect{edge(std::floor(clip->left() * s)), edge(std::floor(clip->top() * s)),
@@ -389,11 +398,15 @@ void PaintEngine::FillAndStroke(const QList<QPolygonF>& subpaths, Qt::FillRule r
 }
 
 void PaintEngine::drawPath(const QPainterPath& path) {
-    Guarded([&] { FillAndStroke(path.toSubpathPolygons(transform_), path.fillRule(), true); });
+    Guarded([&] {
+        FlushPendingLine();
+        FillAndStroke(path.toSubpathPolygons(transform_), path.fillRule(), true);
+    });
 }
 
 void PaintEngine::drawPolygon(const QPointF* points, int pointCount, PolygonDrawMode mode) {
     Guarded([&] {
+        FlushPendingLine();
         if (pointCount <= 0)
             return;
         QPolygonF polygon = transform_.map(QPolygonF(QList<QPointF>(points, points + pointCount)));
@@ -408,16 +421,44 @@ void PaintEngine::drawPolygon(const QPointF* points, int pointCount, PolygonDraw
     });
 }
 
+// Charts draw a line series as one drawLine call per segment. Segments that
+// continue where the previous one ended, with nothing else drawn and no state
+// changed in between, are gathered into one polyline: far fewer records, and
+// proper joins between the segments.
 void PaintEngine::drawLines(const QLineF* lines, int lineCount) {
     Guarded([&] {
-        ApplyClip();
-        for (int i = 0; i < lineCount; ++i)
-            Stroke(QPolygonF({transform_.map(lines[i].p1()), transform_.map(lines[i].p2())}), false);
+        if (pen_.style() == Qt::NoPen)
+            return;
+        for (int i = 0; i < lineCount; ++i) {
+            const QPointF from = transform_.map(lines[i].p1());
+            const QPointF to = transform_.map(lines[i].p2());
+            if (IsDashed(pen_)) {
+                ApplyClip();
+                Stroke(QPolygonF({from, to}), false);
+                continue;
+            }
+            if (!pendingLine_.isEmpty() && pendingLine_.last() == from) {
+                pendingLine_.append(to);
+                continue;
+            }
+            FlushPendingLine();
+            ApplyClip();
+            pendingLine_ = QPolygonF({from, to});
+        }
     });
+}
+
+void PaintEngine::FlushPendingLine() {
+    if (pendingLine_.isEmpty())
+        return;
+    const QPolygonF line = std::move(pendingLine_);
+    pendingLine_.clear();
+    StrokeSolid(line, false);
 }
 
 void PaintEngine::drawRects(const QRectF* rects, int rectCount) {
     Guarded([&] {
+        FlushPendingLine();
         for (int i = 0; i < rectCount; ++i)
             FillAndStroke({transform_.map(QPolygonF(rects[i].normalized()))}, Qt::OddEvenFill, true);
     });
@@ -427,19 +468,24 @@ void PaintEngine::drawRects(const QRectF* rects, int rectCount) {
 
 void PaintEngine::drawTextItem(const QPointF& p, const QTextItem& textItem) {
     Guarded([&] {
+        FlushPendingLine();
         const QString text = textItem.text().left(kMaxTextLength);
         if (text.isEmpty())
             return;
-        ApplyClip();
+        // Text items come with a clip of their own size. Players set text in
+        // fonts of their choosing, a little larger or smaller, so a clip is
+        // kept only where it really cuts into the text as Qt laid it out.
+        const QRectF box = transform_.mapRect(QRectF(p.x(), p.y() - textItem.ascent(), textItem.width(),
+                                                     textItem.ascent() + textItem.descent()));
+        const std::optional<QRectF> clip = DeviceClip();
+        EmitClip(clip && !clip->adjusted(-1, -1, 1, 1).contains(box) ? clip : std::nullopt);
         const QFont font = textItem.font();
-        const QFontMetricsF metrics(font, paintDevice());
         const double pixelSize =
             font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * paintDevice()->logicalDpiY() / 72.0;
 
         const QPointF origin = transform_.map(p);
         const QPointF alongBaseline = transform_.map(QPointF(1, 0)) - transform_.map(QPointF(0, 0));
         const QPointF upright = transform_.map(QPointF(0, 1)) - transform_.map(QPointF(0, 0));
-        const double scaleAlong = std::hypot(alongBaseline.x(), alongBaseline.y());
         const double scaleUp = std::hypot(upright.x(), upright.y());
         // Device y grows downwards, the escapement turns counter-clockwise.
         const double degrees = std::atan2(-alongBaseline.y(), alongBaseline.x()) * 180.0 / std::numbers::pi;
@@ -456,26 +502,17 @@ void PaintEngine::drawTextItem(const QPointF& p, const QTextItem& textItem) {
             dc_.textColor = color;
         }
 
-        // Advances from Qt's own layout, so that the text keeps its width
-        // whatever font the player substitutes.
-        std::vector<std::int16_t> advances;
-        double previous = 0.0;
-        long previousRounded = 0;
-        for (qsizetype i = 0; i < text.size();) {
-            i += (text[i].isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
-            const double edge = metrics.horizontalAdvance(text.left(i)) * scaleAlong * mapper_.scale();
-            const long rounded = std::lround(std::max(edge, previous));
-            advances.push_back(static_cast<std::int16_t>(std::clamp(rounded - previousRounded, 0L, 32767L)));
-            previous = std::max(edge, previous);
-            previousRounded = rounded;
-        }
-        writer_->ExtTextOut(mapper_.Map(origin), ToLatin1(text), advances);
+        // No advance widths: players that get them (libwmf among them) place
+        // every character on its own, and the text no longer reads as one
+        // string in what they produce.
+        writer_->ExtTextOut(mapper_.Map(origin), ToLatin1(text), {});
     });
 }
 
 // ---- images ----
 
 void PaintEngine::DrawImageRecord(const QRectF& deviceRect, const QImage& source) {
+    FlushPendingLine();
     if (source.isNull() || deviceRect.isEmpty())
         return;
     ApplyClip();

@@ -86,6 +86,7 @@ private:
     void EvictUnused(Kind kind);
 
     void ApplyClip();
+    void EmitClip(std::optional<QRectF> deviceClip);
     std::optional<QRectF> DeviceClip() const;
 
     double PenWidthInPixels() const;
@@ -93,6 +94,7 @@ private:
     void Fill(const QList<QPolygonF>& polygons, Qt::FillRule rule, bool withPen);
     void Stroke(const QPolygonF& polyline, bool closed);
     void StrokeSolid(const QPolygonF& polyline, bool closed);
+    void FlushPendingLine();
     void WritePolyline(const std::vector<Point16>& points);
     void FillAndStroke(const QList<QPolygonF>& subpaths, Qt::FillRule rule, bool stroke);
     void DrawImageRecord(const QRectF& deviceRect, const QImage& image);
@@ -109,6 +111,7 @@ private:
     qreal opacity_ = 1.0;
     bool clipEnabled_ = false;
     std::optional<QRectF> clip_;  // device pixels
+    QPolygonF pendingLine_;       // device pixels, see drawLines
 
     DcState dc_;
     std::optional<DcState> savedDc_;     // set while a clip is in force
