@@ -89,8 +89,8 @@ void ReportStrongComponent(const std::vector<std::int32_t>& component, const App
 void FindStrongComponents(Graph& graph, const AppendLine& appendLine) {
     if (graph.vertexCount == 0) return;
     StrongComponentSearch(
-        graph, 0, [&appendLine](const std::vector<std::int32_t>& component) { ReportStrongComponent(component, appendLine); },
-        0);
+        graph, 0,
+        [&appendLine](const std::vector<std::int32_t>& component) { ReportStrongComponent(component, appendLine); }, 0);
 }
 
 void RunStrongComponentsCommand(std::string_view text, const AppendLine& appendLine) {

@@ -84,8 +84,9 @@ TEST(ArticulationPoints, MatchesOneCountPerVertexOnRandomNetworks) {
     std::mt19937 rng(11);
     for (int round = 0; round < 3000; ++round) {
         const std::int32_t n = static_cast<std::int32_t>(rng() % 10);
-        const std::string text = round % 2 ? test::RandomPajekText(rng, n, static_cast<std::int32_t>(rng() % (2 * n + 2)))
-                                           : test::RandomDenseText(rng, n, 15 + static_cast<int>(rng() % 30));
+        const std::string text = round % 2
+                                     ? test::RandomPajekText(rng, n, static_cast<std::int32_t>(rng() % (2 * n + 2)))
+                                     : test::RandomDenseText(rng, n, 15 + static_cast<int>(rng() % 30));
         Transcript fast;
         Transcript literal;
         RunBiconnectivityCommand(text, fast.Append());

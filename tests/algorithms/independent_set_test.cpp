@@ -101,8 +101,9 @@ TEST(IndependentSet, MatchesTheExhaustiveSearchOnRandomNetworks) {
     std::mt19937 rng(5);
     for (int round = 0; round < 2000; ++round) {
         const std::int32_t n = static_cast<std::int32_t>(rng() % 13);
-        const std::string text = round % 2 ? test::RandomPajekText(rng, n, static_cast<std::int32_t>(rng() % (2 * n + 2)))
-                                           : test::RandomDenseText(rng, n, 10 + static_cast<int>(rng() % 50));
+        const std::string text = round % 2
+                                     ? test::RandomPajekText(rng, n, static_cast<std::int32_t>(rng() % (2 * n + 2)))
+                                     : test::RandomDenseText(rng, n, 10 + static_cast<int>(rng() % 50));
         Transcript fast;
         Transcript literal;
         IndependentSetMap fastBest;

@@ -40,7 +40,8 @@ TEST(TwoSatisfiability, VerdictPathLineAndEcho) {
         {"1 2\r\n", {kDetecting, "1 2", kSat}},
         {"1 2 3\r\n4", {kDetecting, "1 2 3", "4", kSat}},
         // Variables 1 and 3 both contradict themselves; the higher one is named.
-        {"1 1\r\n-1 -1\r\n3 3\r\n-3 -3", {kDetecting, "A Path from -3 to 3 found", "1 1", "-1 -1", "3 3", "-3 -3", kUnsat}},
+        {"1 1\r\n-1 -1\r\n3 3\r\n-3 -3",
+         {kDetecting, "A Path from -3 to 3 found", "1 1", "-1 -1", "3 3", "-3 -3", kUnsat}},
         // Whole-number forms: hexadecimal and a plus sign.
         {"$2 +2\r\n-2 -2", {kDetecting, "A Path from -2 to 2 found", "$2 +2", "-2 -2", kUnsat}},
     };
@@ -117,8 +118,7 @@ TEST(TwoSatisfiability, MatchesThePathSearchOnRandomFormulas) {
         std::string text;
         for (int c = 0; c < clauses; ++c) {
             if (rng() % 5 == 0 && c + 1 < clauses) {
-                text += tokens[2 * c] + "\t" + tokens[2 * c + 1] + " " + tokens[2 * c + 2] + "\r\n" +
-                        tokens[2 * c + 3];
+                text += tokens[2 * c] + "\t" + tokens[2 * c + 1] + " " + tokens[2 * c + 2] + "\r\n" + tokens[2 * c + 3];
                 ++c;
             } else {
                 text += tokens[2 * c] + "  " + tokens[2 * c + 1];
