@@ -9,5 +9,6 @@ namespace nexorin::cli {
 
 void AddReadCommand(CLI::App& app);
 void AddAlgorithmCommands(CLI::App& app);
+void AddGenerateCommand(CLI::App& app);
 
 }  // namespace nexorin::cli

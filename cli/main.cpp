@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     nexorin::cli::AddReadCommand(app);
     nexorin::cli::AddAlgorithmCommands(app);
+    nexorin::cli::AddGenerateCommand(app);
 
     try {
         app.parse(argc, argv);

@@ -1,0 +1,147 @@
+// nexorin-cli generate random|scale-free|biological: the three generator
+// commands with the window's settings as options, writing the network, the
+// degree table and the points of both charts.
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cli/cli_support.h"
+#include "cli/commands.h"
+#include "generators/generator_commands.h"
+#include "network/pajek_writer.h"
+#include "stats/chart_points.h"
+#include "stats/degree_table.h"
+
+namespace nexorin::cli {
+
+namespace {
+
+struct GenerateOptions {
+    std::int32_t seed = 1;
+    std::int32_t vertices = 500;
+    std::int32_t avgEdges = 6;
+    bool uniformAttachment = false;
+    std::string metric = "2d";
+    std::string cutoff = "uniform";
+    double radius = 1.0;
+    bool allAtOnce = false;
+    std::int32_t smooth = 3;
+    std::string output;
+    std::string table;
+    std::string degreeChart;
+    std::string ageChart;
+};
+
+std::string TableText(const std::vector<DegreeTableRow>& rows) {
+    std::string text = std::string(kDegreeTableHeaders[0]) + '\t' + kDegreeTableHeaders[1] + '\t' +
+                       kDegreeTableHeaders[2] + '\n';
+    for (const DegreeTableRow& row : rows) {
+        text += std::to_string(row.vertex) + '\t' + std::to_string(row.degree) + '\t' + row.label + '\n';
+    }
+    return text;
+}
+
+// Shortest text that reads back as the same double ("2" for 2.0).
+std::string NumberText(double value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string PointsText(const std::vector<ChartPoint>& points) {
+    std::string text;
+    for (const ChartPoint& p : points) text += NumberText(p.x) + '\t' + NumberText(p.y) + '\n';
+    return text;
+}
+
+void WriteResults(const GenerateOptions& options, const Graph& graph, const GeneratorOutcome& outcome) {
+    const AppendLine print = PrintLinesTo(stderr);
+    for (const std::string& line : outcome.consoleLines) print(line);
+    WriteOutput(options.output, PajekText(graph));
+
+    const std::vector<DegreeTableRow> rows = DegreeTableRows(graph);
+    const std::string table = TableText(rows);
+    if (!options.table.empty()) WriteOutput(options.table, table);
+    if (options.degreeChart.empty() && options.ageChart.empty()) return;
+
+    // The charts read the table's degree column back from its text.
+    std::vector<std::int32_t> degrees;
+    degrees.reserve(rows.size());
+    for (const DegreeTableRow& row : rows) degrees.push_back(DegreeCellValue(std::to_string(row.degree)));
+    if (!options.degreeChart.empty()) WriteOutput(options.degreeChart, PointsText(DegreeChartPoints(degrees, options.smooth)));
+    if (!options.ageChart.empty()) WriteOutput(options.ageChart, PointsText(AgeChartPoints(degrees, options.smooth)));
+}
+
+void AddCommonOptions(CLI::App& model, GenerateOptions& options) {
+    model.add_option("--seed", options.seed, "Randomization seed (default 1)")->check(CLI::Range(1, 10000));
+    model.add_option("--vertices", options.vertices, "Number of vertices (default 500)")
+        ->check(CLI::Range(2, 10000));
+    model.add_option("--avg-edges", options.avgEdges, "Average number of edges (default 6)")
+        ->check(CLI::Range(1, 100));
+    model.add_option("--smooth", options.smooth, "Half-width of the charts' moving average (default 3)")
+        ->check(CLI::Range(0, 100));
+    model.add_option("-o,--output", options.output, "Write the network here instead of standard output");
+    model.add_option("--table", options.table, "Write the degree table here, tab-separated");
+    model.add_option("--degree-chart", options.degreeChart, "Write the degree/frequency chart's points here");
+    model.add_option("--age-chart", options.ageChart, "Write the age/degree chart's points here");
+}
+
+GeneratorSettings Settings(const GenerateOptions& options) {
+    return GeneratorSettings{options.seed, options.vertices, options.avgEdges};
+}
+
+}  // namespace
+
+void AddGenerateCommand(CLI::App& app) {
+    auto options = std::make_shared<GenerateOptions>();
+    CLI::App* generate = app.add_subcommand(
+        "generate",
+        "Generate a network as the window's generator commands do.\n"
+        "The console lines go to standard error.");
+    generate->require_subcommand(1);
+
+    CLI::App* random = generate->add_subcommand("random", "Uniform random graph");
+    AddCommonOptions(*random, *options);
+    random->callback([options] {
+        Graph graph;
+        const GeneratorOutcome outcome = CreateRandomGraph(graph, Settings(*options));
+        WriteResults(*options, graph, outcome);
+    });
+
+    CLI::App* scaleFree = generate->add_subcommand("scale-free", "Scale-free network grown one vertex at a time");
+    AddCommonOptions(*scaleFree, *options);
+    scaleFree->add_flag("--uniform", options->uniformAttachment,
+                        "Uniform attachment instead of preferential attachment");
+    scaleFree->callback([options] {
+        Graph graph;
+        const GeneratorOutcome outcome = CreateScaleFreeGraph(graph, Settings(*options), !options->uniformAttachment);
+        WriteResults(*options, graph, outcome);
+    });
+
+    CLI::App* biological = generate->add_subcommand("biological", "Spatial network bound within a cutoff radius");
+    AddCommonOptions(*biological, *options);
+    biological->add_option("--metric", options->metric, "Distance metric: 2d or 3d (default 2d)")
+        ->check(CLI::IsMember({"2d", "3d"}));
+    biological->add_option("--cutoff", options->cutoff, "Probability cutoff: uniform or linear (default uniform)")
+        ->check(CLI::IsMember({"uniform", "linear"}));
+    biological->add_option("--radius", options->radius, "Cutoff radius (default 1)")->check(CLI::Range(0.0, 4.0));
+    biological->add_flag("--all-at-once", options->allAtOnce, "Non-evolutional binding instead of evolutional");
+    biological->callback([options] {
+        BiologicalGraphOptions settings;
+        settings.seed = options->seed;
+        settings.avgEdge = options->avgEdges;
+        // Taken as the nearest 32-bit float, as the window takes it.
+        settings.cutoffRadius = static_cast<float>(options->radius);
+        settings.metric = options->metric == "3d" ? DistanceMetric::Euclid3D : DistanceMetric::Euclid2D;
+        settings.cutoffMethod = options->cutoff == "linear" ? CutoffMethod::Linear : CutoffMethod::Uniform;
+        settings.evolutional = !options->allAtOnce;
+        Graph graph;
+        const GeneratorOutcome outcome = CreateBiologicalGraph(graph, options->vertices, settings);
+        WriteResults(*options, graph, outcome);
+    });
+}
+
+}  // namespace nexorin::cli
