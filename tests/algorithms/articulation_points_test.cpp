@@ -82,7 +82,9 @@ TEST(ArticulationPoints, LongPathNeedsNoDeepCallStack) {
 
 TEST(ArticulationPoints, MatchesOneCountPerVertexOnRandomNetworks) {
     std::mt19937 rng(11);
-    for (int round = 0; round < 3000; ++round) {
+    int notBiconnected = 0;
+    const int rounds = 3000;
+    for (int round = 0; round < rounds; ++round) {
         const std::int32_t n = static_cast<std::int32_t>(rng() % 10);
         const std::string text = round % 2
                                      ? test::RandomPajekText(rng, n, static_cast<std::int32_t>(rng() % (2 * n + 2)))
@@ -92,7 +94,10 @@ TEST(ArticulationPoints, MatchesOneCountPerVertexOnRandomNetworks) {
         RunBiconnectivityCommand(text, fast.Append());
         reference::RunBiconnectivityCommand(text, literal.Append());
         ASSERT_EQ(fast.entries, literal.entries) << text;
+        if (fast.entries.back() != kBiconnected) ++notBiconnected;
     }
+    EXPECT_GT(notBiconnected, rounds / 10);
+    EXPECT_LT(notBiconnected, rounds * 9 / 10);
 }
 
 TEST(ArticulationPoints, CountReachableAgreesWithTheRecursiveCount) {

@@ -105,7 +105,9 @@ TEST(TwoSatisfiability, LaterFailuresKeepEarlierLinesAndCarryTheConversionMessag
 
 TEST(TwoSatisfiability, MatchesThePathSearchOnRandomFormulas) {
     std::mt19937 rng(20240611);
-    for (int round = 0; round < 3000; ++round) {
+    int unsatisfiable = 0;
+    const int rounds = 3000;
+    for (int round = 0; round < rounds; ++round) {
         const int variables = 1 + static_cast<int>(rng() % 6);
         const int clauses = static_cast<int>(rng() % 10);
         std::vector<std::string> tokens;
@@ -130,7 +132,11 @@ TEST(TwoSatisfiability, MatchesThePathSearchOnRandomFormulas) {
         SolveTwoSatisfiability(text, CountInputLines(text), fast.Append());
         reference::SolveTwoSatisfiability(text, CountInputLines(text), literal.Append());
         ASSERT_EQ(fast.entries, literal.entries) << text;
+        if (fast.entries.back() == kUnsat) ++unsatisfiable;
     }
+    // Both verdicts are well represented.
+    EXPECT_GT(unsatisfiable, rounds / 10);
+    EXPECT_LT(unsatisfiable, rounds * 9 / 10);
 }
 
 }  // namespace
