@@ -5,6 +5,9 @@
 #include <QLogValueAxis>
 #include <QMouseEvent>
 #include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "app/fonts.h"
 
@@ -57,6 +60,7 @@ void ChartView::SetPoints(const std::vector<nexorin::ChartPoint>& points) {
     }
     series_->replace(all);
     logSeries_->replace(positive);
+    FitAxes();
 }
 
 void ChartView::SetLogarithmic(bool logarithmic) {
@@ -88,7 +92,6 @@ void ChartView::ApplyAxes() {
         auto* y = new QValueAxis;
         for (QValueAxis* axis : {x, y}) {
             axis->setLabelFormat("%g");
-            axis->setTickType(QValueAxis::TicksDynamic);
         }
         axisX = x;
         axisY = y;
@@ -106,6 +109,47 @@ void ChartView::ApplyAxes() {
     shown->setVisible(true);
     shown->attachAxis(axisX);
     shown->attachAxis(axisY);
+    FitAxes();
+}
+
+void ChartView::FitAxes() {
+    const QList<QAbstractAxis*> bottom = chart()->axes(Qt::Horizontal);
+    const QList<QAbstractAxis*> left = chart()->axes(Qt::Vertical);
+    if (bottom.isEmpty() || left.isEmpty()) return;
+    const QList<QPointF> points = DrawnSeries()->points();
+    double maxX = 0, maxY = 0;
+    double minX = std::numeric_limits<double>::infinity(), minY = minX;
+    for (const QPointF& p : points) {
+        minX = std::min(minX, p.x());
+        minY = std::min(minY, p.y());
+        maxX = std::max(maxX, p.x());
+        maxY = std::max(maxY, p.y());
+    }
+    if (logarithmic_) {
+        auto fit = [](QAbstractAxis* axis, double low, double high) {
+            if (!(low > 0) || !std::isfinite(low)) {
+                low = 1;
+                high = 2;
+            }
+            double from = std::exp2(std::floor(std::log2(low)));
+            double to = std::exp2(std::ceil(std::log2(high)));
+            if (to <= from) to = from * 2;
+            axis->setRange(from, to);
+        };
+        fit(bottom.front(), minX, maxX);
+        fit(left.front(), minY, maxY);
+    } else {
+        auto fit = [](QAbstractAxis* axis, double low, double high) {
+            auto* value = static_cast<QValueAxis*>(axis);
+            if (!std::isfinite(low)) low = high = 0;
+            low = std::min(low, 0.0);
+            if (high <= low) high = low + 1;
+            value->setRange(low, high);
+            value->applyNiceNumbers();
+        };
+        fit(bottom.front(), minX, maxX);
+        fit(left.front(), minY, maxY);
+    }
 }
 
 void ChartView::SetTitle(const QString& title) { chart()->setTitle(title); }

@@ -39,6 +39,9 @@ protected:
 
 private:
     void ApplyAxes();
+    // Fits both axes to the drawn points: whole powers of 2 on logarithmic
+    // axes, rounded ends from 0 on linear ones.
+    void FitAxes();
 
     QLineSeries* series_;
     QLineSeries* logSeries_;

@@ -1,0 +1,63 @@
+#pragma once
+// Helpers shared by the window tests: finding controls and actions by name,
+// and answering the dialogs and the error box without a person.
+
+#include <QAction>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QString>
+#include <QTest>
+#include <optional>
+#include <vector>
+
+#include "app/main_window.h"
+
+// The child of the window with this object name; fails the test when absent.
+template <typename T>
+T* Find(QObject& window, const QString& name) {
+    T* found = window.findChild<T*>(name);
+    if (found == nullptr) qWarning("no %s named %s", T::staticMetaObject.className(), qPrintable(name));
+    return found;
+}
+
+inline QAction* FindAction(QObject& window, const QString& name) {
+    auto* action = Find<QAction>(window, name);
+    if (action != nullptr && !action->isEnabled()) qWarning("action %s is disabled", qPrintable(name));
+    return action;
+}
+
+// What one error box showed.
+struct ShownError {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+};
+
+// Records every error box instead of showing it.
+class ErrorBoxRecorder {
+public:
+    explicit ErrorBoxRecorder(TFMain& window) {
+        window.ErrorMessageBox().SetRunner([this](QMessageBox& box) {
+            shown.push_back({box.windowTitle(), box.text(), box.icon(), box.standardButtons()});
+        });
+    }
+    std::vector<ShownError> shown;
+};
+
+// Answers every file dialog with the next of the given answers (nothing means
+// Cancel) and records which dialog was asked.
+class DialogAnswers {
+public:
+    explicit DialogAnswers(TFMain& window) {
+        window.Dialogs().SetRunner([this](QFileDialog& dialog) -> std::optional<QString> {
+            asked.push_back(dialog.objectName());
+            if (answers.empty()) return std::nullopt;
+            std::optional<QString> answer = answers.front();
+            answers.erase(answers.begin());
+            return answer;
+        });
+    }
+    std::vector<std::optional<QString>> answers;
+    std::vector<QString> asked;
+};
