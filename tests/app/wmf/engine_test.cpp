@@ -146,5 +146,34 @@ TEST(PaintEngine, TextIsLatin1) {
     EXPECT_EQ(texts[0]->params.substr(8, 8), std::string("\xDC" "ber ? ?", 8));
 }
 
+TEST(PaintEngine, ImagesAndWideDashes) {
+    QImage image(4, 3, QImage::Format_ARGB32);
+    image.fill(QColor(0, 0, 255, 255));
+    image.setPixelColor(0, 0, QColor(255, 0, 0, 0));  // transparent: white in the file
+    const auto m = PaintInto(100, 100, [&](QPainter& p) {
+        p.drawImage(QRectF(10, 10, 40, 30), image);
+        p.setPen(QPen(Qt::black, 4, Qt::DashLine));
+        p.drawLine(QPointF(0, 90), QPointF(100, 90));
+    });
+    const auto dibs = m.Find(0x0F43);
+    ASSERT_EQ(dibs.size(), 1u);
+    const auto* dib = dibs[0];
+    EXPECT_EQ(dib->I16(3), 3);    // source height
+    EXPECT_EQ(dib->I16(4), 4);    // source width
+    EXPECT_EQ(dib->I16(7), 450);  // destination height
+    EXPECT_EQ(dib->I16(8), 600);  // destination width
+    EXPECT_EQ(dib->I16(9), 150);  // top
+    EXPECT_EQ(dib->I16(10), 150);  // left
+    // Bottom-up rows of blue-green-red: the top-left pixel is in the last row.
+    const std::string_view pixels = dib->params.substr(22 + 40);
+    ASSERT_EQ(pixels.size(), 3u * 12u);
+    EXPECT_EQ(pixels.substr(0, 3), std::string_view("\xFF\x00\x00", 3));
+    EXPECT_EQ(pixels.substr(24, 3), std::string_view("\xFF\xFF\xFF", 3));
+    // A 4 px dashed line: dashes of 16 px and gaps of 8 px, each its own stroke.
+    EXPECT_GE(m.Find(0x0325).size(), 4u);
+    for (const auto* pen : m.Find(0x02FA))
+        EXPECT_NE(pen->U16(0) & 0x000F, 1) << "no dash style left to the player";
+}
+
 }  // namespace
 }  // namespace nexorin::wmf
