@@ -1,7 +1,9 @@
 // The three generator commands at the largest settings the window allows:
-// 10000 vertices and 100 edges per vertex, every model and option, from a
-// fresh store (Initialize included), plus the degree table and both charts
-// that every generator refreshes afterwards.
+// 10000 vertices and 100 edges per vertex, every model and option, plus the
+// degree table and both charts that every generator refreshes afterwards.
+// Like the window, every run re-initialises one long-lived store (Initialize
+// is included in the time); the very first touch of its 400 MB matrix, which
+// a virtual machine may charge heavily for, is kept out by a warm-up run.
 
 #include <benchmark/benchmark.h>
 
@@ -20,9 +22,15 @@ constexpr std::int32_t kEdges = 100;
 
 GeneratorSettings Largest() { return GeneratorSettings{1, kVertices, kEdges}; }
 
+Graph& Store() {
+    static Graph graph;
+    if (graph.vertexCount == 0) CreateRandomGraph(graph, Largest());
+    return graph;
+}
+
 void BM_RandomGraph(benchmark::State& state) {
+    Graph& graph = Store();
     for (auto _ : state) {
-        Graph graph;
         CreateRandomGraph(graph, Largest());
         benchmark::DoNotOptimize(graph.adjacency.data());
     }
@@ -32,8 +40,8 @@ BENCHMARK(BM_RandomGraph)->Unit(benchmark::kMillisecond);
 void BM_ScaleFreeGraph(benchmark::State& state) {
     const bool preferential = state.range(0) != 0;
     state.SetLabel(preferential ? "preferential" : "uniform");
+    Graph& graph = Store();
     for (auto _ : state) {
-        Graph graph;
         CreateScaleFreeGraph(graph, Largest(), preferential);
         benchmark::DoNotOptimize(graph.adjacency.data());
     }
@@ -50,8 +58,8 @@ void BM_BiologicalGraph(benchmark::State& state) {
     options.cutoffMethod = state.range(1) == 1 ? CutoffMethod::Linear : CutoffMethod::Uniform;
     options.evolutional = state.range(2) != 0;
     options.cutoffRadius = static_cast<float>(static_cast<double>(state.range(3)) / 100.0);
+    Graph& graph = Store();
     for (auto _ : state) {
-        Graph graph;
         CreateBiologicalGraph(graph, kVertices, options);
         benchmark::DoNotOptimize(graph.adjacency.data());
     }
@@ -62,7 +70,7 @@ BENCHMARK(BM_BiologicalGraph)
     ->Unit(benchmark::kMillisecond);
 
 void BM_DegreeTableAndCharts(benchmark::State& state) {
-    Graph graph;
+    Graph& graph = Store();
     CreateRandomGraph(graph, Largest());
     for (auto _ : state) {
         const std::vector<DegreeTableRow> rows = DegreeTableRows(graph);

@@ -71,8 +71,12 @@ void WriteResults(const GenerateOptions& options, const Graph& graph, const Gene
     std::vector<std::int32_t> degrees;
     degrees.reserve(rows.size());
     for (const DegreeTableRow& row : rows) degrees.push_back(DegreeCellValue(std::to_string(row.degree)));
-    if (!options.degreeChart.empty()) WriteOutput(options.degreeChart, PointsText(DegreeChartPoints(degrees, options.smooth)));
-    if (!options.ageChart.empty()) WriteOutput(options.ageChart, PointsText(AgeChartPoints(degrees, options.smooth)));
+    if (!options.degreeChart.empty()) {
+        WriteOutput(options.degreeChart, PointsText(DegreeChartPoints(degrees, options.smooth)));
+    }
+    if (!options.ageChart.empty()) {
+        WriteOutput(options.ageChart, PointsText(AgeChartPoints(degrees, options.smooth)));
+    }
 }
 
 void AddCommonOptions(CLI::App& model, GenerateOptions& options) {

@@ -14,13 +14,13 @@ namespace {
 constexpr double kMargin = 1e-4;
 constexpr std::int32_t kNeverQ = std::numeric_limits<std::int32_t>::max();
 
-std::int32_t GridIndex(float coordinate, bool& onGrid) {
+std::int16_t GridIndex(float coordinate, bool& onGrid) {
     const long k = std::lround(static_cast<double>(coordinate) * 100.0);
     if (k < -100 || k > 100 || static_cast<float>(k) / 100.0f != coordinate) {
         onGrid = false;
         return 0;
     }
-    return static_cast<std::int32_t>(k);
+    return static_cast<std::int16_t>(k);
 }
 
 }  // namespace
@@ -63,24 +63,34 @@ std::int32_t NeighbourScan::CollectRange(std::int32_t c, std::int32_t begin, std
     const std::int32_t cx = kx_[c];
     const std::int32_t cy = ky_[c];
     const std::int32_t cz = kz_[c];
-    const std::int32_t* kx = kx_.data();
-    const std::int32_t* ky = ky_.data();
-    const std::int32_t* kz = kz_.data();
+    const std::int16_t* kx = kx_.data();
+    const std::int16_t* ky = ky_.data();
+    const std::int16_t* kz = kz_.data();
     const std::int32_t in = surelyIn_;
-    const std::int32_t out_ = surelyOut_;
-    for (std::int32_t t = begin; t < end; ++t) {
-        const std::int32_t dx = cx - kx[t];
-        const std::int32_t dy = cy - ky[t];
-        const std::int32_t dz = cz - kz[t];
-        const std::int32_t q = dx * dx + dy * dy + dz * dz;
-        // Written unconditionally and kept only when t is a candidate: no
-        // branch to mispredict in the common case.
-        out[count] = t;
-        bool candidate = q <= in;
-        if (q > in && q < out_) [[unlikely]] {
-            candidate = ExactlyWithin(c, t);
+    const std::int32_t outside = surelyOut_;
+    // In blocks: first the grid distances, a loop the compiler turns into
+    // vector code, then the selection.
+    constexpr std::int32_t kBlock = 512;
+    std::int32_t q[kBlock];
+    for (std::int32_t first = begin; first < end; first += kBlock) {
+        const std::int32_t size = end - first < kBlock ? end - first : kBlock;
+        for (std::int32_t i = 0; i < size; ++i) {
+            const std::int32_t dx = cx - kx[first + i];
+            const std::int32_t dy = cy - ky[first + i];
+            const std::int32_t dz = cz - kz[first + i];
+            q[i] = dx * dx + dy * dy + dz * dz;
         }
-        count += candidate ? 1 : 0;
+        for (std::int32_t i = 0; i < size; ++i) {
+            const std::int32_t t = first + i;
+            // Written unconditionally and kept only when t is a candidate: no
+            // branch to mispredict in the common case.
+            out[count] = t;
+            bool candidate = q[i] <= in;
+            if (q[i] > in && q[i] < outside) [[unlikely]] {
+                candidate = ExactlyWithin(c, t);
+            }
+            count += candidate ? 1 : 0;
+        }
     }
     return count;
 }

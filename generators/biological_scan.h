@@ -42,7 +42,7 @@ private:
     // q <= surelyIn_: candidate; q >= surelyOut_: not; otherwise exact check.
     std::int32_t surelyIn_ = -1;
     std::int32_t surelyOut_ = 0;
-    std::vector<std::int32_t> kx_, ky_, kz_;
+    std::vector<std::int16_t> kx_, ky_, kz_;  // grid index k of each coordinate, -100 .. 100
 };
 
 }  // namespace nexorin

@@ -38,7 +38,8 @@ TEST(CliGenerate, EveryModelAndOptionMatchesThePlainAlgorithms) {
         for (const char* cutoff : {"uniform", "linear"}) {
             for (bool allAtOnce : {false, true}) {
                 for (const char* radius : {"0", "0.35", "4"}) {
-                    std::vector<std::string> args{"biological", "--metric", metric, "--cutoff", cutoff, "--radius", radius};
+                    std::vector<std::string> args{"biological", "--metric", metric, "--cutoff", cutoff,
+                                                  "--radius", radius};
                     if (allAtOnce) args.push_back("--all-at-once");
                     const std::string method = std::string(cutoff) == "linear" ? "Linear" : "Uniform";
                     cases.push_back({args, "Biological Graph created with " + method + " Probability (" +
@@ -51,7 +52,9 @@ TEST(CliGenerate, EveryModelAndOptionMatchesThePlainAlgorithms) {
     for (Case& c : cases) {
         std::vector<std::string> args = c.args;
         args.insert(args.begin(), "generate");
-        for (const char* extra : {"--vertices", "60", "--avg-edges", "3", "--seed", "77", "--table"}) args.push_back(extra);
+        for (const char* extra : {"--vertices", "60", "--avg-edges", "3", "--seed", "77", "--table"}) {
+            args.push_back(extra);
+        }
         args.push_back(dir + "/table.txt");
         const CliResult r = RunCli(args);
         ASSERT_EQ(r.status, 0) << r.err;
@@ -89,7 +92,8 @@ TEST(CliGenerate, TableAndChartFiles) {
                                 dir + "/a.txt", "--smooth", "0"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(ReadFile(dir + "/t.txt"), "Vertex\tVal\tLabel\n1\t5\tv1\n2\t3\tv2\n3\t3\tv3\n4\t2\tv4\n5\t1\tv5\n6\t2\tv6\n");
+    EXPECT_EQ(ReadFile(dir + "/t.txt"),
+              "Vertex\tVal\tLabel\n1\t5\tv1\n2\t3\tv2\n3\t3\tv3\n4\t2\tv4\n5\t1\tv5\n6\t2\tv6\n");
     EXPECT_EQ(ReadFile(dir + "/d.txt"), "2\t2\n3\t2\n5\t1\n");
     EXPECT_EQ(ReadFile(dir + "/a.txt"), "0\t5\n1\t3\n2\t3\n3\t2\n4\t1\n5\t2\n");
     EXPECT_EQ(ReadFile(dir + "/net.net").substr(0, 13), "*Vertices 6\r\n");
@@ -101,7 +105,8 @@ TEST(CliGenerate, TableAndChartFiles) {
     EXPECT_EQ(ReadFile(dir + "/a.txt"), "0\t1\n1\t2\n2\t2\n3\t2\n4\t1\n5\t1\n");
 
     // The radius is taken as the nearest float: 1.05 binds the seed-1 pair, 1 does not.
-    const CliResult near = RunCli({"generate", "biological", "--vertices", "2", "--avg-edges", "1", "--radius", "1.05"});
+    const CliResult near =
+        RunCli({"generate", "biological", "--vertices", "2", "--avg-edges", "1", "--radius", "1.05"});
     EXPECT_NE(near.out.find("*Edges\r\n1 2\r\n2 1\r\n"), std::string::npos) << near.out;
     const CliResult far = RunCli({"generate", "biological", "--vertices", "2", "--avg-edges", "1", "--radius", "1"});
     EXPECT_NE(far.out.find("*Edges"), std::string::npos);

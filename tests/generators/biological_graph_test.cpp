@@ -75,7 +75,8 @@ TEST(BiologicalGraph, TwoVerticesOnEitherSideOfTheRadius) {
         {DistanceMetric::Euclid3D, 1.15f, true},
     };
     for (const Case& c : cases) {
-        for (auto [method, evolutional] : {std::pair{CutoffMethod::Uniform, true}, std::pair{CutoffMethod::Uniform, false},
+        for (auto [method, evolutional] : {std::pair{CutoffMethod::Uniform, true},
+                                           std::pair{CutoffMethod::Uniform, false},
                                            std::pair{CutoffMethod::Linear, true}}) {
             Graph graph;
             graph.Initialize(2);

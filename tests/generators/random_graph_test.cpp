@@ -34,7 +34,8 @@ TEST(RandomGraph, SeedOneSixVerticesTwoEdges) {
         pairs.emplace_back(a, b);
     }
     EXPECT_EQ(pairs, (std::vector<std::pair<std::int32_t, std::int32_t>>{
-                         {1, 0}, {2, 4}, {0, 3}, {2, 0}, {0, 3}, {1, 2}, {4, 2}, {5, 3}, {1, 4}, {4, 3}, {5, 1}, {4, 5}}));
+                         {1, 0}, {2, 4}, {0, 3}, {2, 0}, {0, 3}, {1, 2},
+                         {4, 2}, {5, 3}, {1, 4}, {4, 3}, {5, 1}, {4, 5}}));
 
     Graph graph;
     graph.Initialize(6);
