@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
   clang libclang-rt-14-dev
   fonts-liberation fonts-liberation2 fonts-dejavu-core fontconfig
-  libwmf-bin xvfb xauth
+  libwmf-bin fonts-urw-base35 xvfb xauth
 )
 
 missing=()
