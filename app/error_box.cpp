@@ -5,6 +5,7 @@
 #include <QStringDecoder>
 #include <new>
 
+#include "app/window_texts.h"
 #include "network/errors.h"
 
 QString ErrorBoxText(const QString& message) {
@@ -38,7 +39,7 @@ QString CurrentExceptionMessage() {
 }
 
 void ErrorBox::Show(QWidget* parent, const QString& message) const {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), ErrorBoxText(message),
+    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kApplicationTitle), ErrorBoxText(message),
                     QMessageBox::Ok, parent);
     box.setObjectName("ErrorBox");
     if (runner_) {
