@@ -4,12 +4,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QMessageBox>
 #include <QDir>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTest>
 
 #include "app/main_window.h"
+#include "network/errors.h"
 
 namespace {
 void Settle() {
@@ -44,5 +48,24 @@ int main(int argc, char* argv[]) {
         Save(window, dir, QString("%1_%2_output").arg(step).arg(name));
         ++step;
     }
+    // Linear axes.
+    window.findChild<QCheckBox*>("cbLogarithmicGraph")->click();
+    pages->setCurrentIndex(3);
+    Save(window, dir, "4_linear_degree");
+    pages->setCurrentIndex(4);
+    Save(window, dir, "4_linear_age");
+
+    // The About box and the error box.
+    auto* about = window.findChild<QDialog*>("TFAbout");
+    about->show();
+    Settle();
+    about->grab().save(dir.filePath("5_about.png"));
+    about->hide();
+    window.ErrorMessageBox().SetRunner([&](QMessageBox& box) {
+        box.show();
+        Settle();
+        box.grab().save(dir.filePath("6_error.png"));
+    });
+    window.RunCommand([] { throw nexorin::Error("Alpha to Integer Conversion Problem in the input file!"); });
     return 0;
 }
