@@ -10,6 +10,7 @@
 
 #include "cli/cli_support.h"
 #include "cli/commands.h"
+#include "cli/export_option.h"
 #include "generators/generator_commands.h"
 #include "network/pajek_writer.h"
 #include "stats/chart_points.h"
@@ -33,6 +34,7 @@ struct GenerateOptions {
     std::string table;
     std::string degreeChart;
     std::string ageChart;
+    ExportOptions exportFiles;
 };
 
 std::string TableText(const std::vector<DegreeTableRow>& rows) {
@@ -65,6 +67,7 @@ void WriteResults(const GenerateOptions& options, const Graph& graph, const Gene
     const std::vector<DegreeTableRow> rows = DegreeTableRows(graph);
     const std::string table = TableText(rows);
     if (!options.table.empty()) WriteOutput(options.table, table);
+    ExportIfAsked(options.exportFiles, graph, outcome.chartTitle, options.smooth);
     if (options.degreeChart.empty() && options.ageChart.empty()) return;
 
     // The charts read the table's degree column back from its text.
@@ -91,6 +94,7 @@ void AddCommonOptions(CLI::App& model, GenerateOptions& options) {
     model.add_option("--table", options.table, "Write the degree table here, tab-separated");
     model.add_option("--degree-chart", options.degreeChart, "Write the degree/frequency chart's points here");
     model.add_option("--age-chart", options.ageChart, "Write the age/degree chart's points here");
+    AddExportOptions(model, options.exportFiles);
 }
 
 GeneratorSettings Settings(const GenerateOptions& options) {

@@ -1,0 +1,31 @@
+#pragma once
+// Export Chart and Pajek File: the degree chart, the age chart and the
+// network written side by side into the directory "data" of the working
+// directory, all three named after the degree chart's title. The window and
+// nexorin-cli both export through here.
+
+#include <QString>
+
+#include "network/graph.h"
+
+class ChartView;
+
+namespace nexorin {
+
+// Where the export writes, in the order it writes: "data/<title>.wmf",
+// "data/<title>_age.wmf", "data/<title>.net", with the platform's separator.
+struct ExportPaths {
+    QString degreeChart;
+    QString ageChart;
+    QString network;
+};
+
+ExportPaths ExportPathsFor(const QString& title);
+
+// Writes the three files in order, each chart as it looks now. The title is
+// the first line of the degree chart's title. The directory is not created.
+// The first file that cannot be written throws Error "Cannot create file
+// <path>"; the files before it stay written, the ones after it are not.
+void ExportChartsAndNetwork(ChartView& degreeChart, ChartView& ageChart, const Graph& graph);
+
+}  // namespace nexorin
