@@ -1,0 +1,33 @@
+#pragma once
+// An exported metafile as libwmf's wmf2svg draws it: a reader written
+// independently of our writer. Standard library only, so the window tests
+// and the command-line tests share it.
+
+#include <string>
+#include <vector>
+
+namespace nexorin::test {
+
+struct SvgPoint {
+    double x = 0;
+    double y = 0;
+};
+
+struct SvgDrawing {
+    bool converted = false;   // wmf2svg ran and wrote a picture
+    std::string problem;      // why not, when it did not
+    double width = 0;
+    double height = 0;
+    std::vector<std::vector<SvgPoint>> redPolylines;  // the series line, in drawing order
+    std::vector<std::string> texts;                   // every text element's content
+
+    // The red line's vertices, its chunks joined where each one starts at
+    // the end of the previous one.
+    std::vector<SvgPoint> RedLine() const;
+    bool HasText(const std::string& text) const;
+};
+
+// Runs wmf2svg on the file (no shell: any name is passed as it is).
+SvgDrawing DrawWithWmf2Svg(const std::string& wmfPath);
+
+}  // namespace nexorin::test
