@@ -1,7 +1,7 @@
 // Reading and writing the largest network the window can make: 10000
 // vertices and about 2 x 10^6 edge lines.
 //
-// The warm-up matters on virtual machines: the first touch of memory the
+// The untimed first run matters on virtual machines: the first touch of memory the
 // guest has never used costs the host's allocation (about 1 s for 400 MB
 // here), which no later command of a running program pays again.
 
@@ -44,17 +44,31 @@ void BM_WriteLargestNetwork(benchmark::State& state) {
     }
     state.counters["bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(BM_WriteLargestNetwork)->Unit(benchmark::kMillisecond)->MinWarmUpTime(2.0);
+BENCHMARK(BM_WriteLargestNetwork)->Unit(benchmark::kMillisecond);
+
+void BM_ReadLargestNetwork(benchmark::State& state) {
+    const std::string text = PajekText(LargestNetwork());
+    for (auto _ : state) {
+        std::int32_t vertices = 0;
+        std::int32_t edges = 0;
+        EndpointList endpoints;
+        ReadPajekInput(text, vertices, edges, endpoints);
+        benchmark::DoNotOptimize(edges);
+    }
+    state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
+}
+BENCHMARK(BM_ReadLargestNetwork)->Unit(benchmark::kMillisecond);
 
 void BM_CreateLargestNetworkFromInput(benchmark::State& state) {
     const std::string text = PajekText(LargestNetwork());
-    Graph graph;  // one store re-initialised by every command, as in the window
+    static Graph graph;  // one store re-initialised by every command, as in the window
+    CreateNetworkFromInput(text, graph, [](const std::string&) {});  // warm-up, see above
     for (auto _ : state) {
         CreateNetworkFromInput(text, graph, [](const std::string&) {});
         benchmark::DoNotOptimize(graph.adjacency.data());
     }
     state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
 }
-BENCHMARK(BM_CreateLargestNetworkFromInput)->Unit(benchmark::kMillisecond)->MinWarmUpTime(2.0);
+BENCHMARK(BM_CreateLargestNetworkFromInput)->Unit(benchmark::kMillisecond);
 
 }  // namespace
