@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <QApplication>
 #include <QChart>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -20,9 +21,19 @@ namespace {
 
 // Qt's notes about the offscreen platform and fonts would mix with the
 // console lines on standard error; the export reports through its errors.
-void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
-}
+class QuietQtMessages {
+public:
+    QuietQtMessages() : previous_(qInstallMessageHandler(&Handle)) {}
+    ~QuietQtMessages() { qInstallMessageHandler(previous_); }
+    QuietQtMessages(const QuietQtMessages&) = delete;
+    QuietQtMessages& operator=(const QuietQtMessages&) = delete;
+
+private:
+    static void Handle(QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
+    }
+    QtMessageHandler previous_;
+};
 
 // A QApplication on the offscreen platform (unless the environment names
 // another), for as long as the export needs one.
@@ -61,7 +72,7 @@ void AddExportOptions(CLI::App& command, ExportOptions& options) {
 void ExportIfAsked(const ExportOptions& options, const Graph& graph, const std::string& chartTitle,
                    std::int32_t smooth) {
     if (!options.enabled) return;
-    const QtMessageHandler previousHandler = qInstallMessageHandler(QuietQtMessages);
+    const QuietQtMessages quiet;
     const std::unique_ptr<QApplication> application = OffscreenApplication();
     InstallFontSubstitutions();
 
@@ -77,13 +88,7 @@ void ExportIfAsked(const ExportOptions& options, const Graph& graph, const std::
     degreeChart->SetTitle(LogicText(chartTitle));
     degreeChart->SetPoints(DegreeChartPoints(degrees, smooth));
     ageChart->SetPoints(AgeChartPoints(degrees, smooth));
-    try {
-        ExportChartsAndNetwork(*degreeChart, *ageChart, graph);
-    } catch (...) {
-        qInstallMessageHandler(previousHandler);
-        throw;
-    }
-    qInstallMessageHandler(previousHandler);
+    ExportChartsAndNetwork(*degreeChart, *ageChart, graph);
 }
 
 }  // namespace nexorin::cli
