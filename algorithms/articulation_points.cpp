@@ -101,15 +101,11 @@ std::int32_t CountReachable(Graph& graph, std::int32_t start) {
 }
 
 void RunBiconnectivityCommand(std::string_view text, const AppendLine& appendLine) {
-    std::int32_t vertexCount = 0;
-    std::int32_t edgeCount = 0;
-    EndpointList endpoints;
-    ReadPajekInput(text, vertexCount, edgeCount, endpoints);
-    CheckEndpointsInRange(endpoints, vertexCount);
+    NetworkInput input = ReadNetworkInput(text);
 
     Graph graph;
-    graph.Initialize(vertexCount);
-    AddEdgesFromList(graph, endpoints, false);
+    graph.Initialize(input.vertexCount);
+    AddEdgesFromList(graph, input.endpoints, false);
     appendLine("Solving for Biconnectivity. Detecting articulation points.");
     FindArticulationPoints(graph, appendLine);
 }

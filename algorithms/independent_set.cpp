@@ -181,15 +181,11 @@ void FindLargestIndependentSet(Graph& graph, IndependentSetMap& best) {
 }
 
 void RunIndependentSetCommand(std::string_view text, const AppendLine& appendLine, IndependentSetMap& best) {
-    std::int32_t vertexCount = 0;
-    std::int32_t edgeCount = 0;
-    EndpointList endpoints;
-    ReadPajekInput(text, vertexCount, edgeCount, endpoints);
-    CheckEndpointsInRange(endpoints, vertexCount);
+    NetworkInput input = ReadNetworkInput(text);
 
     Graph graph;
-    graph.Initialize(vertexCount);
-    AddEdgesFromList(graph, endpoints, false);
+    graph.Initialize(input.vertexCount);
+    AddEdgesFromList(graph, input.endpoints, false);
     appendLine("Detecting Maximal Independent Set.");
     FindLargestIndependentSet(graph, best);
     appendLine("All the possibilities are traversed.\r\nThe maximal independent set is shown below if any.");

@@ -94,16 +94,12 @@ void FindStrongComponents(Graph& graph, const AppendLine& appendLine) {
 }
 
 void RunStrongComponentsCommand(std::string_view text, const AppendLine& appendLine) {
-    std::int32_t vertexCount = 0;
-    std::int32_t edgeCount = 0;
-    EndpointList endpoints;
-    ReadPajekInput(text, vertexCount, edgeCount, endpoints);
-    CheckEndpointsInRange(endpoints, vertexCount);
+    NetworkInput input = ReadNetworkInput(text);
 
     appendLine("Detecting Strongly Connected Components.");
     Graph graph;
-    graph.Initialize(vertexCount);
-    AddEdgesFromList(graph, endpoints, true);
+    graph.Initialize(input.vertexCount);
+    AddEdgesFromList(graph, input.endpoints, true);
     FindStrongComponents(graph, appendLine);
     appendLine("\r\n");
 }

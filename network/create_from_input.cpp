@@ -18,6 +18,13 @@ void CheckEndpointsInRange(const EndpointList& endpoints, std::int32_t vertexCou
     }
 }
 
+NetworkInput ReadNetworkInput(std::string_view text) {
+    NetworkInput input;
+    ReadPajekInput(text, input.vertexCount, input.edgeCount, input.endpoints);
+    CheckEndpointsInRange(input.endpoints, input.vertexCount);
+    return input;
+}
+
 void AddEdgesFromList(Graph& graph, EndpointList& endpoints, bool directed) {
     CheckEndpointsInRange(endpoints, graph.vertexCount);
     const std::size_t pairs = endpoints.size() / 2;
@@ -30,17 +37,12 @@ void AddEdgesFromList(Graph& graph, EndpointList& endpoints, bool directed) {
 }
 
 void CreateNetworkFromInput(std::string_view text, Graph& graph, const AppendLine& appendLine) {
-    std::int32_t vertexCount = 0;
-    std::int32_t edgeCount = 0;
-    EndpointList endpoints;
-    ReadPajekInput(text, vertexCount, edgeCount, endpoints);
-    CheckEndpointsInRange(endpoints, vertexCount);
-
+    NetworkInput input = ReadNetworkInput(text);
     appendLine(messages::kCreatingFromInput);
-    graph.Initialize(vertexCount);
-    for (std::int32_t k = 0; k < edgeCount; ++k) {
-        const std::int32_t a = endpoints.PopEndpoint();
-        const std::int32_t b = endpoints.PopEndpoint();
+    graph.Initialize(input.vertexCount);
+    for (std::int32_t k = 0; k < input.edgeCount; ++k) {
+        const std::int32_t a = input.endpoints.PopEndpoint();
+        const std::int32_t b = input.endpoints.PopEndpoint();
         graph.At(a - 1, b - 1) = 1;
     }
     appendLine(messages::kDone);

@@ -14,6 +14,18 @@ namespace nexorin {
 // first endpoint outside 1 .. n; writes nothing.
 void CheckEndpointsInRange(const EndpointList& endpoints, std::int32_t vertexCount);
 
+// What the commands that build a network from the input console read: the
+// vertex count and the endpoints, already checked against 1 .. n.
+struct NetworkInput {
+    std::int32_t vertexCount = 0;
+    std::int32_t edgeCount = 0;  // pairs
+    EndpointList endpoints;
+};
+
+// ReadPajekInput followed by CheckEndpointsInRange; either error comes before
+// the caller has written or changed anything.
+NetworkInput ReadNetworkInput(std::string_view text);
+
 // For every pair (a, b) from the front of the list sets entry (a-1, b-1) to 1,
 // and (b-1, a-1) too unless directed. An odd last entry is left in the list.
 // Every endpoint is checked first, so a bad one changes nothing.

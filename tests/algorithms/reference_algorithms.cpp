@@ -136,13 +136,9 @@ struct IndependentSetRun {
 };
 
 void ReadAndLoad(std::string_view text, Graph& graph, bool directed) {
-    std::int32_t vertexCount = 0;
-    std::int32_t edgeCount = 0;
-    EndpointList endpoints;
-    ReadPajekInput(text, vertexCount, edgeCount, endpoints);
-    CheckEndpointsInRange(endpoints, vertexCount);
-    graph.Initialize(vertexCount);
-    AddEdgesFromList(graph, endpoints, directed);
+    NetworkInput input = ReadNetworkInput(text);
+    graph.Initialize(input.vertexCount);
+    AddEdgesFromList(graph, input.endpoints, directed);
 }
 
 }  // namespace
@@ -191,15 +187,11 @@ void FindLargestIndependentSet(Graph& graph, IndependentSetMap& best, long* call
 }
 
 void RunStrongComponentsCommand(std::string_view text, const AppendLine& appendLine) {
-    std::int32_t vertexCount = 0;
-    std::int32_t edgeCount = 0;
-    EndpointList endpoints;
-    ReadPajekInput(text, vertexCount, edgeCount, endpoints);
-    CheckEndpointsInRange(endpoints, vertexCount);
+    NetworkInput input = ReadNetworkInput(text);
     appendLine("Detecting Strongly Connected Components.");
     Graph graph;
-    graph.Initialize(vertexCount);
-    AddEdgesFromList(graph, endpoints, true);
+    graph.Initialize(input.vertexCount);
+    AddEdgesFromList(graph, input.endpoints, true);
     FindStrongComponents(graph, appendLine);
     appendLine("\r\n");
 }
