@@ -50,8 +50,10 @@ std::vector<const CheckedRecord*> CheckedMetafile::Find(std::uint16_t function) 
     return found;
 }
 
-CheckedMetafile CheckMetafile(std::string_view b) {
+CheckedMetafile CheckMetafile(std::string_view input) {
     CheckedMetafile m;
+    m.bytes = std::make_shared<const std::string>(input);
+    const std::string_view b = *m.bytes;
     auto& problems = m.problems;
     if (b.size() < 22 + 18 + 6 || b.size() % 2 != 0) {
         problems.push_back("file too short or of odd length");

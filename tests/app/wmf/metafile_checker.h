@@ -4,6 +4,7 @@
 // sizes, record sizes, object table use) and hands back the records.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,9 @@ struct CheckedRecord {
 };
 
 struct CheckedMetafile {
+    // The records view this copy of the file, so a result may outlive the
+    // bytes it was read from (a temporary, typically).
+    std::shared_ptr<const std::string> bytes;
     std::vector<std::string> problems;  // empty for a sound file
     std::vector<CheckedRecord> records; // EOF included
     int left = 0, top = 0, right = 0, bottom = 0, inch = 0;
