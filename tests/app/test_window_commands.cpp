@@ -33,18 +33,6 @@
 #include "window_test_support.h"
 
 namespace {
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 std::vector<nexorin::ChartPoint> PointsOf(const QLineSeries* series) {
     std::vector<nexorin::ChartPoint> points;
     for (const QPointF& p : series->points()) points.push_back({p.x(), p.y()});

@@ -3,6 +3,8 @@
 // and answering the dialogs and the error box without a person.
 
 #include <QAction>
+#include <QByteArray>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QString>
@@ -11,6 +13,19 @@
 #include <vector>
 
 #include "app/main_window.h"
+
+// A whole file's bytes; empty when it cannot be read.
+inline QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+inline void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
 
 // The child of the window with this object name; fails the test when absent.
 template <typename T>

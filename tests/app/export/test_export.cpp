@@ -27,18 +27,6 @@ namespace {
 
 const QString kRandomTitle = "Random Graph (500 nodes, m = 6)";
 
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 // The files of the working directory's data directory, hidden ones included.
 QStringList DataEntries() {
     QStringList entries = QDir("data").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
