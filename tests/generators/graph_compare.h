@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "generators/random_source.h"
 #include "network/graph.h"
 
 namespace nexorin::test {
@@ -26,6 +27,16 @@ inline ::testing::AssertionResult SameNetwork(const Graph& a, const Graph& b) {
         }
     }
     return ::testing::AssertionSuccess();
+}
+
+// True when source stands where Seed(seed) followed by `draws` long steps
+// leaves it: the generator took exactly that many draws.
+inline ::testing::AssertionResult TookDraws(const RandomSource& source, std::uint32_t seed, int draws) {
+    RandomSource expected;
+    expected.Seed(seed);
+    for (int k = 0; k < draws; ++k) expected.NextLong();
+    if (source.low == expected.low && source.high == expected.high) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the source did not take exactly " << draws << " draws";
 }
 
 }  // namespace nexorin::test

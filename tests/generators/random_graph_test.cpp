@@ -51,11 +51,7 @@ TEST(RandomGraph, SeedOneSixVerticesTwoEdges) {
     EXPECT_EQ(graph.nodes[0].label, "v1");
     EXPECT_EQ(graph.nodes[5].label, "v6");
     // Exactly 2 n m draws.
-    RandomSource after;
-    after.Seed(1);
-    for (int k = 0; k < 24; ++k) after.NextLong();
-    EXPECT_EQ(source.low, after.low);
-    EXPECT_EQ(source.high, after.high);
+    EXPECT_TRUE(test::TookDraws(source, 1, 24));
 }
 
 TEST(RandomGraph, TwoVerticesAlwaysOneEdgeAndFirstEdgeOfDefaults) {

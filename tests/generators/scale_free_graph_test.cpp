@@ -42,11 +42,7 @@ TEST(ScaleFreeGraph, SeedOneSixVerticesTwoAttempts) {
         EXPECT_EQ(entries, 2 * static_cast<std::int32_t>(c.edges.size())) << c.preferential;
         for (const Edge& e : c.edges) EXPECT_TRUE(graph.At(e.a, e.b) == 1 && graph.At(e.b, e.a) == 1);
         // (n - 2) m draws in all.
-        RandomSource after;
-        after.Seed(1);
-        for (int k = 0; k < 8; ++k) after.NextLong();
-        EXPECT_EQ(source.low, after.low);
-        EXPECT_EQ(source.high, after.high);
+        EXPECT_TRUE(test::TookDraws(source, 1, 8));
     }
 }
 
