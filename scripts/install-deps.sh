@@ -10,6 +10,8 @@ packages=(
   clang libclang-rt-14-dev
   fonts-liberation fonts-liberation2 fonts-dejavu-core fontconfig
   libwmf-bin fonts-urw-base35 xvfb xauth
+  qt6-svg-dev libgsl-dev poppler-utils imagemagick
+  clang-format clang-tidy help2man dpkg-dev file lintian desktop-file-utils appstream
 )
 
 missing=()
