@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <random>
 #include <system_error>
+#include <utility>
 
 #include "network/errors.h"
 
@@ -19,31 +20,56 @@ std::string TemporaryNameBeside(const std::string& path) {
 
 }  // namespace
 
-void WriteFileAtomically(const std::string& path, std::string_view bytes) {
+AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)) {
     namespace fs = std::filesystem;
     std::error_code ec;
     // A directory (or an empty name) can never become the saved file.
-    if (path.empty() || fs::is_directory(path, ec)) throw Error(CannotCreateFileMessage(path));
+    if (path_.empty() || fs::is_directory(path_, ec)) throw Error(CannotCreateFileMessage(path_));
+    for (int attempt = 0; attempt < 8 && file_ == nullptr; ++attempt) {
+        temporary_ = TemporaryNameBeside(path_);
+        file_ = std::fopen(temporary_.c_str(), "wbx");  // x: never reuse an existing name
+    }
+    if (file_ == nullptr) throw Error(CannotCreateFileMessage(path_));
+}
 
-    std::string temporary;
-    std::FILE* file = nullptr;
-    for (int attempt = 0; attempt < 8 && file == nullptr; ++attempt) {
-        temporary = TemporaryNameBeside(path);
-        file = std::fopen(temporary.c_str(), "wbx");  // x: never reuse an existing name
+AtomicFileWriter::~AtomicFileWriter() {
+    if (file_ != nullptr) {
+        std::fclose(file_);
+        std::error_code ec;
+        std::filesystem::remove(temporary_, ec);
     }
-    if (file == nullptr) throw Error(CannotCreateFileMessage(path));
+}
 
-    bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    ok = std::fflush(file) == 0 && ok;
-    ok = std::fclose(file) == 0 && ok;
-    if (ok) {
-        fs::rename(temporary, path, ec);
-        ok = !ec;
+void AtomicFileWriter::Fail() {
+    std::fclose(file_);
+    file_ = nullptr;
+    std::error_code ec;
+    std::filesystem::remove(temporary_, ec);
+    throw Error(CannotCreateFileMessage(path_));
+}
+
+void AtomicFileWriter::Write(std::string_view bytes) {
+    if (file_ == nullptr) throw Error(CannotCreateFileMessage(path_));
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) Fail();
+}
+
+void AtomicFileWriter::Commit() {
+    if (file_ == nullptr) throw Error(CannotCreateFileMessage(path_));
+    if (std::fflush(file_) != 0) Fail();
+    const bool closed = std::fclose(file_) == 0;
+    file_ = nullptr;
+    std::error_code ec;
+    if (closed) std::filesystem::rename(temporary_, path_, ec);
+    if (!closed || ec) {
+        std::filesystem::remove(temporary_, ec);
+        throw Error(CannotCreateFileMessage(path_));
     }
-    if (!ok) {
-        fs::remove(temporary, ec);
-        throw Error(CannotCreateFileMessage(path));
-    }
+}
+
+void WriteFileAtomically(const std::string& path, std::string_view bytes) {
+    AtomicFileWriter writer(path);
+    writer.Write(bytes);
+    writer.Commit();
 }
 
 std::string ReadWholeFile(const std::string& path) {
