@@ -1,18 +1,20 @@
 #pragma once
-// Saving without ever leaving a half-written file: the bytes go to a new
-// temporary file beside the target, which replaces the target only once it
-// is complete.
+// Saving without ever damaging what the save replaces. A regular file (or a
+// new one) is written to a temporary file beside it, flushed to disk and
+// renamed over it only once complete, keeping the old file's permissions and,
+// where the process may set them, its owner and group. A symbolic link is
+// followed, so the file it points to is the one replaced and the link stays.
+// A device or FIFO is written in place, as nothing could replace it.
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 
 namespace nexorin {
 
-// Streams bytes into a temporary file beside path; Commit() moves it over
-// path. Destroyed without a successful Commit(), it removes the temporary
-// file and leaves the previous file, if any, as it was. Every failure throws
-// Error "Cannot create file <path>".
+// Streams bytes to path; Commit() makes them its content. Destroyed without
+// a successful Commit(), it removes its temporary file and leaves the
+// previous file, if any, as it was. Every failure throws Error
+// "Cannot create file <path>: <reason>", path as given, reason the system's.
 class AtomicFileWriter {
 public:
     explicit AtomicFileWriter(std::string path);
@@ -24,11 +26,17 @@ public:
     void Commit();
 
 private:
-    [[noreturn]] void Fail();
+    void OpenTemporaryBeside(bool replacing, unsigned mode, unsigned owner, unsigned group);
+    void WriteOut(std::string_view bytes);
+    void Discard() noexcept;
+    [[noreturn]] void Fail(int error);
 
-    std::string path_;
-    std::string temporary_;
-    std::FILE* file_ = nullptr;
+    std::string path_;       // as given, for messages
+    std::string target_;     // path_ with its symbolic links followed
+    std::string temporary_;  // empty while writing target_ in place
+    int ticket_ = -1;        // the temporary file's entry among the live ones
+    int fd_ = -1;
+    std::string buffer_;
 };
 
 // Writes bytes to path, replacing any file there, through AtomicFileWriter.

@@ -23,4 +23,8 @@ public:
 std::string CannotCreateFileMessage(const std::string& path);
 std::string CannotOpenFileMessage(const std::string& path);
 
+// "Cannot create file <path>: <reason>", the reason being the system's text
+// for the errno value that made the save fail ("Permission denied").
+std::string CannotCreateFileMessage(const std::string& path, int error);
+
 }  // namespace nexorin

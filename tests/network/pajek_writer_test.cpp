@@ -78,7 +78,7 @@ TEST_F(PajekWriterFile, FailureIsReportedAndKeepsOldFile) {
         SaveNetworkToFile(g, missing);
         FAIL();
     } catch (const Error& e) {
-        EXPECT_EQ(std::string(e.what()), "Cannot create file " + missing);
+        EXPECT_EQ(std::string(e.what()), "Cannot create file " + missing + ": No such file or directory");
     }
     EXPECT_THROW(SaveNetworkToFile(g, dir.string()), Error);  // a directory
     EXPECT_THROW(SaveNetworkToFile(g, ""), Error);
