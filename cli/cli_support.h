@@ -15,7 +15,13 @@ namespace nexorin::cli {
 AppendLine PrintLinesTo(std::FILE* stream);
 
 // Writes bytes unchanged to standard output when path is empty, otherwise to
-// the file through a temporary file. Throws Error "Cannot create file <path>".
+// the file as every save writes it (network/atomic_file.h). Throws Error
+// "Cannot create file <path>: <reason>".
 void WriteOutput(const std::string& path, std::string_view bytes);
+
+// Ctrl-C, SIGTERM or SIGHUP during a save removes the save's temporary file
+// before the program dies of the signal; a write beyond the file size limit
+// fails with its message instead of killing the program. Call once, first.
+void InstallInterruptCleanup();
 
 }  // namespace nexorin::cli

@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,6 +83,28 @@ void WriteResults(const GenerateOptions& options, const Graph& graph, const Gene
     }
 }
 
+// Says what a value that cannot be a whole number is, before the range check
+// would call it out of range.
+const CLI::Validator kWholeNumber(
+    [](const std::string& input) {
+        std::int64_t whole = 0;
+        double real = 0;
+        if (CLI::detail::lexical_cast(input, whole)) return std::string();
+        if (CLI::detail::lexical_cast(input, real)) return "Value " + input + " is not a whole number";
+        return "Value " + input + " is not a number";
+    },
+    "", "WHOLE");
+
+// NaN passes every range check, as all its comparisons are false.
+const CLI::Validator kFiniteNumber(
+    [](const std::string& input) {
+        double value = 0;
+        if (!CLI::detail::lexical_cast(input, value)) return "Value " + input + " is not a number";
+        if (!std::isfinite(value)) return "Value " + input + " is not a finite number";
+        return std::string();
+    },
+    "", "FINITE");
+
 void AddCommonOptions(CLI::App& model, GenerateOptions& options) {
     model.add_option("--seed", options.seed, "Randomization seed (default 1)")->check(CLI::Range(1, 10000));
     model.add_option("--vertices", options.vertices, "Number of vertices (default 500)")
@@ -95,6 +118,9 @@ void AddCommonOptions(CLI::App& model, GenerateOptions& options) {
     model.add_option("--degree-chart", options.degreeChart, "Write the degree/frequency chart's points here");
     model.add_option("--age-chart", options.ageChart, "Write the age/degree chart's points here");
     AddExportOptions(model, options.exportFiles);
+    for (const char* name : {"--seed", "--vertices", "--avg-edges", "--smooth"}) {
+        model.get_option(name)->transform(kWholeNumber);  // first of its checks
+    }
 }
 
 GeneratorSettings Settings(const GenerateOptions& options) {
@@ -135,7 +161,9 @@ void AddGenerateCommand(CLI::App& app) {
         ->check(CLI::IsMember({"2d", "3d"}));
     biological->add_option("--cutoff", options->cutoff, "Probability cutoff: uniform or linear (default uniform)")
         ->check(CLI::IsMember({"uniform", "linear"}));
-    biological->add_option("--radius", options->radius, "Cutoff radius (default 1)")->check(CLI::Range(0.0, 4.0));
+    biological->add_option("--radius", options->radius, "Cutoff radius (default 1)")
+        ->check(kFiniteNumber)
+        ->check(CLI::Range(0.0, 4.0));
     biological->add_flag("--all-at-once", options->allAtOnce, "Non-evolutional binding instead of evolutional");
     biological->callback([options] {
         BiologicalGraphOptions settings;

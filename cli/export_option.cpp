@@ -35,11 +35,13 @@ private:
     QtMessageHandler previous_;
 };
 
-// A QApplication on the offscreen platform (unless the environment names
-// another), for as long as the export needs one.
+// A QApplication on the offscreen platform, for as long as the export needs
+// one. The charts are only ever drawn into files, so whatever platform the
+// environment names (perhaps one without a display, on which Qt aborts) is
+// not used.
 std::unique_ptr<QApplication> OffscreenApplication() {
     if (QCoreApplication::instance() != nullptr) return nullptr;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "nexorin-cli";
     static char* argv[] = {name, nullptr};

@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <new>
 
+#include "cli/cli_support.h"
 #include "cli/commands.h"
 #include "network/errors.h"
 
 int main(int argc, char** argv) {
+    nexorin::cli::InstallInterruptCleanup();
     CLI::App app{"Nexorin: build and study networks from the command line."};
     app.name("nexorin-cli");
     app.require_subcommand(1);

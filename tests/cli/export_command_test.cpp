@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
@@ -82,7 +83,7 @@ TEST(CliExport, EveryGeneratorWritesBothChartsAndTheNetwork) {
 
         // Nothing on standard error but the console lines.
         plain.erase(std::remove(plain.begin(), plain.end(), "--linear"), plain.end());
-        plain.insert(plain.end(), {"-o", "/dev/null"});
+        plain.insert(plain.end(), {"-o", "plain.txt"});
         EXPECT_EQ(r.err, RunCli(plain, dir).err);
 
         const std::string stem = dir + "/data/" + c.title;
@@ -103,9 +104,9 @@ TEST(CliExport, AFileThatCannotBeCreatedStopsTheExportThere) {
         SCOPED_TRACE(suffixes[failing]);
         const std::string dir = MakeTempDir("cli-export-fail");
         fs::create_directories(dir + "/data/" + kRandomTitle + suffixes[failing]);
-        const CliResult r = RunCli({"generate", "random", "--export", "-o", "/dev/null"}, dir);
+        const CliResult r = RunCli({"generate", "random", "--export", "-o", "net.txt"}, dir);
         EXPECT_EQ(r.status, 1);
-        const std::string message = "Cannot create file data/" + kRandomTitle + suffixes[failing] + "\n";
+        const std::string message = "Cannot create file data/" + kRandomTitle + suffixes[failing] + ": Is a directory\n";
         ASSERT_GE(r.err.size(), message.size());
         EXPECT_EQ(r.err.substr(r.err.size() - message.size()), message);
         for (std::size_t i = 0; i < suffixes.size(); ++i) {
@@ -124,7 +125,7 @@ TEST(CliExport, MissingDataDirectoryWritesNothing) {
     const CliResult r = RunCli({"generate", "random", "--export"}, dir);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "Initialized the network with 500 nodes.\nRandom Graph created.\n"
-                     "Cannot create file data/" + kRandomTitle + ".wmf\n");
+                     "Cannot create file data/" + kRandomTitle + ".wmf: No such file or directory\n");
     EXPECT_TRUE(Entries(dir).empty());
     fs::remove_all(dir);
 }
@@ -143,6 +144,26 @@ TEST(CliExport, ExportingAgainReplacesTheFiles) {
             EXPECT_TRUE(wmf::test_support::CheckMetafile(ReadFile(stem + suffix)).problems.empty()) << suffix;
         EXPECT_EQ(Entries(dir + "/data").size(), 3u);
     }
+    fs::remove_all(dir);
+}
+
+// The charts are drawn offscreen whatever platform the environment names;
+// one that cannot start (xcb without a display) used to abort the program.
+TEST(CliExport, IgnoresThePlatformTheEnvironmentNames) {
+    const std::string dir = MakeTempDir("cli-export-platform");
+    fs::create_directory(dir + "/data");
+    const char* display = std::getenv("DISPLAY");
+    const std::string savedDisplay = display != nullptr ? display : "";
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const std::string savedPlatform = platform != nullptr ? platform : "";
+    ::unsetenv("DISPLAY");
+    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    const CliResult r = RunCli({"generate", "random", "--export", "-o", "net.txt"}, dir);
+    if (display != nullptr) ::setenv("DISPLAY", savedDisplay.c_str(), 1);
+    if (platform != nullptr) ::setenv("QT_QPA_PLATFORM", savedPlatform.c_str(), 1);
+    if (platform == nullptr) ::unsetenv("QT_QPA_PLATFORM");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Entries(dir + "/data").size(), 3u);
     fs::remove_all(dir);
 }
 

@@ -150,8 +150,42 @@ TEST(CliGenerate, UnwritableOutputIsAnError) {
     const CliResult r = RunCli({"generate", "random", "--vertices", "10", "-o", dir + "/none/x.net"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "Initialized the network with 10 nodes.\nRandom Graph created.\nCannot create file " + dir +
-                         "/none/x.net\n");
+                         "/none/x.net: No such file or directory\n");
     fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace nexorin::test
+
+namespace nexorin::test {
+namespace {
+
+// A value that is no number, or no finite one, is named as such rather than
+// called out of range (NaN used to pass every range check).
+TEST(CliGenerate, ValuesThatAreNotNumbersAreNamedSo) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"random", "--seed", "abc"}, "--seed: Value abc is not a number"},
+        {{"random", "--vertices", "2.5"}, "--vertices: Value 2.5 is not a whole number"},
+        {{"scale-free", "--avg-edges", "six"}, "--avg-edges: Value six is not a number"},
+        {{"random", "--smooth", ""}, "--smooth"},
+        {{"biological", "--radius", "nan"}, "--radius: Value nan is not a finite number"},
+        {{"biological", "--radius", "NaN"}, "--radius: Value NaN is not a finite number"},
+        {{"biological", "--radius", "inf"}, "--radius: Value inf is not a finite number"},
+        {{"biological", "--radius", "-infinity"}, "--radius: Value -infinity is not a finite number"},
+        {{"biological", "--radius", "one"}, "--radius: Value one is not a number"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.begin(), "generate");
+        const CliResult r = RunCli(args);
+        EXPECT_EQ(r.status, 2) << c.message;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("not in range"), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ TEST(CliRead, ErrorsExitOneWithMessageAndNoOutputFile) {
     WriteFile(dir + "/in.net", "*Vertices 1 *Edges");
     const CliResult unwritable = RunCli({"read", dir + "/in.net", "-o", dir + "/none/out.net"});
     EXPECT_EQ(unwritable.status, 1);
-    EXPECT_EQ(unwritable.err, "Creating Network from Input.\nDone.\nCannot create file " + dir + "/none/out.net\n");
+    EXPECT_EQ(unwritable.err, "Creating Network from Input.\nDone.\nCannot create file " + dir +
+                                  "/none/out.net: No such file or directory\n");
     fs::remove_all(dir);
 }
 

@@ -255,7 +255,7 @@ private slots:
         QVERIFY(QDir().mkdir(PathAt(paths, failing)));  // a directory where the file should go
         Trigger("acExport");
         QCOMPARE(errors->shown.size(), std::size_t{1});
-        QCOMPARE(errors->shown.front().text, ErrorBoxText("Cannot create file " + PathAt(paths, failing)));
+        QCOMPARE(errors->shown.front().text, ErrorBoxText("Cannot create file " + PathAt(paths, failing) + ": Is a directory"));
         for (int i = 0; i < 3; ++i) {
             const QFileInfo info(PathAt(paths, i));
             if (i < failing) QVERIFY2(info.isFile() && info.size() > 0, qPrintable(info.filePath()));
@@ -271,7 +271,8 @@ private slots:
         Trigger("acExport");
         QCOMPARE(errors->shown.size(), std::size_t{1});
         QCOMPARE(errors->shown.front().text,
-                 ErrorBoxText("Cannot create file data" + QString(QDir::separator()) + kRandomTitle + ".wmf"));
+                 ErrorBoxText("Cannot create file data" + QString(QDir::separator()) + kRandomTitle +
+                              ".wmf: No such file or directory"));
         QVERIFY(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
         // Once the directory exists the same command succeeds.
         QVERIFY(QDir().mkdir("data"));

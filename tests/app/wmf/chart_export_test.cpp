@@ -168,7 +168,7 @@ TEST(ChartExportFailure, UnwritablePathReportsAndLeavesNoFile) {
         SaveWidgetAsMetafile(*fixture.view, path);
         FAIL() << "no error";
     } catch (const Error& e) {
-        EXPECT_EQ(std::string(e.what()), "Cannot create file " + path.toStdString());
+        EXPECT_EQ(std::string(e.what()), "Cannot create file " + path.toStdString() + ": No such file or directory");
     }
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
 }
