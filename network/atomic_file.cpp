@@ -87,17 +87,31 @@ void SyncDirectoryOf(const std::string& path) {
 AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)) {
     buffer_.reserve(kBufferSize);
     if (path_.empty()) throw Error(CannotCreateFileMessage(path_, ENOENT));
+    // What the system finds at the path decides. A device, FIFO or socket
+    // (also behind /proc links such as /dev/stdout, which name no file)
+    // cannot be replaced, so it takes the bytes.
+    struct stat found {};
+    const bool exists = ::stat(path_.c_str(), &found) == 0;
+    if (exists && S_ISDIR(found.st_mode)) throw Error(CannotCreateFileMessage(path_, EISDIR));
+    if (exists && !S_ISREG(found.st_mode)) {
+        OpenInPlace(0);
+        return;
+    }
     Target target = FollowLinks(path_);
     if (target.error != 0) throw Error(CannotCreateFileMessage(path_, target.error));
     target_ = std::move(target.path);
-    if (!target.exists || S_ISREG(target.status.st_mode)) {
-        OpenTemporaryBeside(target.exists, target.status.st_mode, target.status.st_uid, target.status.st_gid);
+    if (exists && !(target.exists && S_ISREG(target.status.st_mode))) {
+        // A regular file the links' text does not lead to (an open file's
+        // /proc link): it can only be rewritten where it is.
+        OpenInPlace(O_TRUNC);
         return;
     }
-    if (S_ISDIR(target.status.st_mode)) throw Error(CannotCreateFileMessage(path_, EISDIR));
-    // A device or a FIFO: nothing could take its place, so it takes the bytes.
+    OpenTemporaryBeside(target.exists, target.status.st_mode, target.status.st_uid, target.status.st_gid);
+}
+
+void AtomicFileWriter::OpenInPlace(int flags) {
     do {
-        fd_ = ::open(target_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        fd_ = ::open(path_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | flags);
     } while (fd_ < 0 && errno == EINTR);
     if (fd_ < 0) throw Error(CannotCreateFileMessage(path_, errno));
 }

@@ -26,6 +26,7 @@ public:
     void Commit();
 
 private:
+    void OpenInPlace(int flags);
     void OpenTemporaryBeside(bool replacing, unsigned mode, unsigned owner, unsigned group);
     void WriteOut(std::string_view bytes);
     void Discard() noexcept;
@@ -33,7 +34,7 @@ private:
 
     std::string path_;       // as given, for messages
     std::string target_;     // path_ with its symbolic links followed
-    std::string temporary_;  // empty while writing target_ in place
+    std::string temporary_;  // empty while writing path_ in place
     int ticket_ = -1;        // the temporary file's entry among the live ones
     int fd_ = -1;
     std::string buffer_;

@@ -242,6 +242,24 @@ TEST_F(AtomicFile, WritesAFifoInPlace) {
     EXPECT_EQ(Temporaries(dir), std::vector<std::string>{});
 }
 
+// /dev/stdout and its kind are /proc links whose text names no file: the
+// pipe they stand for takes the bytes.
+TEST_F(AtomicFile, WritesAnOpenPipeThroughItsProcLink) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const std::string link = "/proc/self/fd/" + std::to_string(ends[1]);
+    if (!fs::exists(link)) GTEST_SKIP() << "no /proc here";
+    const std::string message = MessageOf([&] { WriteFileAtomically(link, kNew); });
+    ::close(ends[1]);
+    std::string received;
+    char buffer[4096];
+    ssize_t got;
+    while ((got = ::read(ends[0], buffer, sizeof buffer)) > 0) received.append(buffer, got);
+    ::close(ends[0]);
+    EXPECT_EQ(message, "");
+    EXPECT_EQ(received, kNew);
+}
+
 // A device node of our own in the test's directory: the null device takes
 // the bytes, the full device refuses them with its reason; both stay devices.
 TEST_F(AtomicFile, WritesADeviceInPlace) {
