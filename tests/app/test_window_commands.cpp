@@ -190,19 +190,23 @@ private slots:
     void fileErrorsShowTheirMessage_data() {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("prefix");
-        QTest::newRow("load missing file") << "acLoadDataFile" << "Cannot open file ";
-        QTest::newRow("save into missing directory") << "acSaveDataFile" << "Cannot create file ";
-        QTest::newRow("save network into missing directory") << "acSaveNetwork" << "Cannot create file ";
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("load missing file") << "acLoadDataFile" << "Cannot open file " << "";
+        QTest::newRow("save into missing directory")
+            << "acSaveDataFile" << "Cannot create file " << ": No such file or directory";
+        QTest::newRow("save network into missing directory")
+            << "acSaveNetwork" << "Cannot create file " << ": No such file or directory";
     }
     void fileErrorsShowTheirMessage() {
         QFETCH(QString, action);
         QFETCH(QString, prefix);
+        QFETCH(QString, reason);
         const QString path = Path("missing/file.net");
         Input()->setPlainText("kept");
         dialogs->answers = {path};
         FindAction(*window, action)->trigger();
         QCOMPARE(errors->shown.size(), std::size_t{1});
-        QCOMPARE(errors->shown.front().text, prefix + path + ".");
+        QCOMPARE(errors->shown.front().text, prefix + path + reason + ".");
         QCOMPARE(Input()->toPlainText(), QString("kept"));
     }
 
