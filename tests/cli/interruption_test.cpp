@@ -52,12 +52,12 @@ pid_t StartCli(const std::vector<std::string>& args, const std::string& dir) {
     return pid;
 }
 
-// Waits (up to a minute) until a file whose name ends in ".tmp" is created
+// Waits (up to 20 seconds) until a file whose name ends in ".tmp" is created
 // in the watched directory; returns its name, or "" when none came.
 std::string AwaitTemporaryFile(int watch) {
     alignas(inotify_event) char buffer[4096];
     pollfd ready{watch, POLLIN, 0};
-    while (::poll(&ready, 1, 60'000) > 0) {
+    while (::poll(&ready, 1, 20'000) > 0) {
         const ssize_t got = ::read(watch, buffer, sizeof buffer);
         for (ssize_t at = 0; got > 0 && at < got;) {
             const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
