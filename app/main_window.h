@@ -105,7 +105,7 @@ private:
     ErrorBox errorBox_;
     TFAbout* about_ = nullptr;
 
-    // Controls, named in objectName as the layout describes them.
+    // Controls; each carries its name (seSeed, cbEvolutional, ...) in objectName, which the tests look up.
     BandContainer* scrollMax_ = nullptr;
     Band* bandInput_ = nullptr;
     Band* bandVindral_ = nullptr;
