@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     CLI::App app{"Nexorin: build and study networks from the command line."};
     app.name("nexorin-cli");
     app.set_version_flag("--version", "nexorin-cli " NEXORIN_VERSION);
+    app.set_help_all_flag("--help-all", "Print the help of every command and exit");
     app.require_subcommand(1);
     nexorin::cli::AddReadCommand(app);
     nexorin::cli::AddAlgorithmCommands(app);

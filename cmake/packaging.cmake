@@ -35,8 +35,8 @@ if(HELP2MAN)
   add_custom_command(
     OUTPUT ${man_dir}/nexorin-cli.1.gz
     COMMAND ${CMAKE_COMMAND} -E make_directory ${man_dir}
-    COMMAND ${HELP2MAN} --no-info --no-discard-stderr --section=1
-            --name=build and study networks from the command line
+    COMMAND ${HELP2MAN} --no-info --no-discard-stderr --section=1 --help-option=--help-all
+            "--name=build and study networks from the command line"
             --output=${man_dir}/nexorin-cli.1 $<TARGET_FILE:nexorin-cli>
     COMMAND gzip -9n -f ${man_dir}/nexorin-cli.1
     DEPENDS nexorin-cli
