@@ -65,13 +65,12 @@ set(CPACK_PACKAGE_VENDOR "Nexorin developers")
 set(CPACK_PACKAGE_CONTACT "Nexorin developers <maintainers@users.noreply.c-seed-6dae352e.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "build networks from seeded models and study their degrees")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-"build networks from seeded models and study their degrees
- Nexorin generates networks reproducibly from a seed: uniform random graphs,
- growing networks with or without preferential attachment, and a spatial
- model. It shows their degree tables and smoothed degree charts, reads and
- writes Pajek files and exports the charts as Windows metafiles.
- .
- The command-line companion nexorin-cli makes every command scriptable.")
+"Nexorin generates networks reproducibly from a seed: uniform random graphs,
+growing networks with or without preferential attachment, and a spatial
+model. It shows their degree tables and smoothed degree charts, reads and
+writes Pajek files and exports the charts as Windows metafiles.
+
+The command-line companion nexorin-cli makes every command scriptable.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

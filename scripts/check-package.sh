@@ -34,6 +34,6 @@ zcat "$tmp/usr/share/man/man1/nexorin-cli.1.gz" | grep -q 'generate' || fail "ma
 "$tmp/usr/bin/nexorin-cli" --version | grep -qF "$(dpkg-deb -f "$deb" Version)" || fail "--version differs from the package"
 
 # lintian's errors fail the check; warnings are shown.
-lintian --no-tag-display-limit "$deb" | tee "$tmp/lintian.txt" || true
+lintian --tag-display-limit 0 "$deb" | tee "$tmp/lintian.txt" || true
 if grep -q '^E:' "$tmp/lintian.txt"; then fail "lintian reports errors"; fi
 echo "Package check: $(basename "$deb") passed."
