@@ -214,8 +214,11 @@ TEST(PowerLawFit, ImpossibleFitsSayWhy) {
 
 TEST(PowerLawFit, ZeroDegreesAreIgnored) {
     const Degrees degrees{1, 1, 1, 1, 1, 2, 2, 2, 3, 3, 4, 5, 7, 9, 1, 1, 2, 1};
-    Degrees withZeros = degrees;
-    withZeros.insert(withZeros.begin() + 3, 40, 0);
+    Degrees withZeros;
+    for (std::size_t i = 0; i < degrees.size(); ++i) {
+        withZeros.push_back(degrees[i]);
+        if (i % 4 == 0) withZeros.insert(withZeros.end(), {0, 0, 0});
+    }
     const PowerLawFit a = FitPowerLaw(degrees);
     const PowerLawFit b = FitPowerLaw(withZeros);
     EXPECT_EQ(a.alpha, b.alpha);
