@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     nexorin::cli::AddReadCommand(app);
     nexorin::cli::AddAlgorithmCommands(app);
     nexorin::cli::AddGenerateCommand(app);
+    nexorin::cli::AddStatsCommand(app);
 
     try {
         app.parse(argc, argv);
