@@ -244,11 +244,19 @@ void ChartView::LayOutTitle() {
     drawnTitleLines_ = title_.isEmpty() ? QStringList() : wrapped.lines;
     drawnTitlePixelSize_ = title_.isEmpty() ? 0 : wrapped.pixelSize;
 
+    // Lays the chart out again at once: a picture may be drawn before the
+    // event loop would get to it.
+    auto relayout = [c] {
+        if (c->layout() == nullptr) return;
+        c->layout()->invalidate();
+        c->layout()->activate();
+    };
     const bool ownFits = wrapped.lines.size() == 1 && wrapped.pixelSize == font.pixelSize();
     if (ownFits) {
         if (own != nullptr) own->setVisible(true);
         if (wrappedTitle_ != nullptr) wrappedTitle_->setVisible(false);
         if (c->margins() != baseMargins_) c->setMargins(baseMargins_);
+        relayout();
         return;
     }
 
@@ -277,7 +285,7 @@ void ChartView::LayOutTitle() {
     QMargins margins = baseMargins_;
     margins.setTop(baseMargins_.top() + height);
     if (c->margins() != margins) c->setMargins(margins);
-    if (c->layout() != nullptr) c->layout()->activate();
+    relayout();
 }
 
 void ChartView::mouseDoubleClickEvent(QMouseEvent* event) {

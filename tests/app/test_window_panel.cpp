@@ -217,6 +217,18 @@ private slots:
         for (const QString& line : chart.DrawnTitleLines()) QVERIFY(metrics.horizontalAdvance(line) < width - 40);
         QVERIFY(DrawsWholeTitle(chart, kBiologicalTitle));
     }
+
+    // A chart never shown (the command line draws such charts) is laid out
+    // for its picture without an event loop: the title is set first, the
+    // size afterwards.
+    void hiddenChartDrawsWholeTitle() {
+        for (const int width : {1000, 420}) {
+            ChartView chart("DEGREE", "Series1");
+            chart.SetTitle(kBiologicalTitle);
+            chart.resize(width, 700);
+            QVERIFY2(DrawsWholeTitle(chart, kBiologicalTitle), qPrintable(QString::number(width)));
+        }
+    }
 };
 
 QTEST_MAIN(TestWindowPanel)
