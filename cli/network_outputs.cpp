@@ -116,7 +116,9 @@ void AddNetworkOutputOptions(CLI::App& command, NetworkOutputOptions& options) {
 
 void WriteNetworkOutputs(const NetworkOutputOptions& options, const Graph& graph, const std::string& chartTitle) {
     const bool wantsDegrees = !options.degreeChart.empty() || !options.ageChart.empty() || options.fit;
-    if (options.table.empty() && !wantsDegrees && !options.exportFiles.enabled) return;
+    const ExportOptions& charts = options.exportFiles;
+    const bool wantsCharts = charts.enabled || !charts.degreeChartImage.empty() || !charts.ageChartImage.empty();
+    if (options.table.empty() && !wantsDegrees && !wantsCharts) return;
 
     std::vector<DegreeTableRow> rows = DegreeTableRows(graph);
     if (!options.table.empty()) WriteTable(options.table, rows);
