@@ -317,16 +317,26 @@ PenParams PaintEngine::CurrentPen() const {
     return ToPenParams(pen_, mapper_.MapLength(PenWidthInPixels(), 1), opacity_);
 }
 
+// Some players (ImageMagick among them) skip a polyline of two points, so
+// a single segment is written as a move-to and a line-to, which every
+// player draws.
+void PaintEngine::WriteSegment(Point16 from, Point16 to) {
+    writer_->MoveTo(from);
+    writer_->LineTo(to);
+}
+
 void PaintEngine::WritePolyline(const std::vector<Point16>& points) {
     if (points.size() == 1) {
-        const Point16 dot[2] = {points[0], points[0]};
-        writer_->Polyline(dot);
+        WriteSegment(points[0], points[0]);
         return;
     }
     const std::size_t chunk = kPolylineChunkPoints;
     for (std::size_t start = 0; start + 1 < points.size(); start += chunk - 1) {
         const std::size_t count = std::min(chunk, points.size() - start);
-        writer_->Polyline(std::span<const Point16>(points.data() + start, count));
+        if (count == 2)
+            WriteSegment(points[start], points[start + 1]);
+        else
+            writer_->Polyline(std::span<const Point16>(points.data() + start, count));
     }
 }
 
@@ -336,6 +346,11 @@ void PaintEngine::StrokeSolid(const QPolygonF& polyline, bool closed) {
         const std::vector<Point16> polygon = mapper_.ClipPolygon(polyline);
         if (polygon.size() < 2)
             return;
+        // Players skip polygons of fewer than three points as well.
+        if (polygon.size() == 2) {
+            WriteSegment(polygon[0], polygon[1]);
+            return;
+        }
         SelectBrush(BrushParams{});
         writer_->Polygon(polygon);
         return;

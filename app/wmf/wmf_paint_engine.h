@@ -95,6 +95,7 @@ private:
     void Stroke(const QPolygonF& polyline, bool closed);
     void StrokeSolid(const QPolygonF& polyline, bool closed);
     void FlushPendingLine();
+    void WriteSegment(Point16 from, Point16 to);
     void WritePolyline(const std::vector<Point16>& points);
     void FillAndStroke(const QList<QPolygonF>& subpaths, Qt::FillRule rule, bool stroke);
     void DrawImageRecord(const QRectF& deviceRect, const QImage& image);

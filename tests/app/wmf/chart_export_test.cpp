@@ -160,6 +160,56 @@ TEST(ChartExportPicture, RendersWithTheRedLineOnAWhitePage) {
     EXPECT_GT(middle.lightness(), 230);  // the plot area stays white
 }
 
+// Rows (or, turned, columns) of the plot area that a line crosses from side
+// to side, neighbouring rows counted once.
+int CrossingLines(const QImage& image, const QRect& plot, bool horizontal) {
+    const int across = horizontal ? plot.width() : plot.height();
+    const int along = horizontal ? plot.height() : plot.width();
+    int lines = 0;
+    bool previous = false;
+    for (int i = -2; i <= along + 2; ++i) {
+        int inked = 0;
+        for (int j = 4; j < across - 4; ++j) {
+            const QPoint at = horizontal ? QPoint(plot.left() + j, plot.top() + i) : QPoint(plot.left() + i, plot.top() + j);
+            inked += image.valid(at) && image.pixelColor(at) != QColor(Qt::white);
+        }
+        const bool crossed = inked > (across - 8) * 9 / 10;
+        lines += crossed && !previous;
+        previous = crossed;
+    }
+    return lines;
+}
+
+// ImageMagick draws metafiles its own way and skips every polyline of two
+// points: the grid and the axis lines must still come out as the window
+// draws them. (It draws a hairline between pixels very faintly, so any ink
+// counts.)
+TEST(ChartExportPicture, ImageMagickDrawsTheGridAndAxisLines) {
+    auto fixture = MakeChart(kTitle, DecayingSeries(100), false);
+    QTemporaryDir dir;
+    const QString wmf = dir.filePath("chart.wmf");
+    const QString png = dir.filePath("chart.png");
+    SaveWidgetAsMetafile(*fixture.view, wmf);
+    QProcess process;
+    process.start("convert", {"-density", "96", wmf, png});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    const QImage drawn(png);
+    ASSERT_EQ(drawn.size(), QSize(800, 500));
+    const QImage screen = fixture.view->grab().toImage();
+    ASSERT_EQ(screen.size(), QSize(800, 500));
+
+    const QRectF area = fixture.chart->plotArea();
+    const QRect plot = QRectF(QPointF(fixture.view->mapFromScene(fixture.chart->mapToScene(area.topLeft()))),
+                              area.size()).toRect();
+    for (const bool horizontal : {true, false}) {
+        SCOPED_TRACE(horizontal ? "rows" : "columns");
+        const int expected = CrossingLines(screen, plot, horizontal);
+        EXPECT_GE(expected, 4);
+        EXPECT_EQ(CrossingLines(drawn, plot, horizontal), expected);
+    }
+}
+
 TEST(ChartExportFailure, UnwritablePathReportsAndLeavesNoFile) {
     auto fixture = MakeChart(kTitle, DecayingSeries(10), false);
     QTemporaryDir dir;
