@@ -24,8 +24,9 @@ ExportPaths ExportPathsFor(const QString& title);
 
 // Writes the three files in order, each chart as it looks now. The title is
 // the first line of the degree chart's title. The directory is not created.
-// The first file that cannot be written throws Error "Cannot create file
-// <path>"; the files before it stay written, the ones after it are not.
+// The first chart that cannot be written throws Error "Cannot create file
+// <path>: <reason>"; the files before it stay written, the ones after it are
+// not.
 void ExportChartsAndNetwork(ChartView& degreeChart, ChartView& ageChart, const Graph& graph);
 
 }  // namespace nexorin

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "../app/export/svg_drawing.h"
-#include "../app/wmf/metafile_checker.h"
+#include "../wmf/metafile_checker.h"
 #include "cli_runner.h"
 
 namespace nexorin::test {

@@ -54,6 +54,14 @@ QPointF ViewPosition(ChartView& view, const QPointF& point) {
     return view.viewport()->mapTo(&view, inViewport);
 }
 
+// The error box's "Cannot create file <path>", followed by ": <reason>"
+// where the writer gives one (the metafile writer always does).
+bool NamesTheFileAndItsReason(const QString& shown, const QString& path, bool reasonRequired) {
+    const QString message = "Cannot create file " + path;
+    if (!reasonRequired && shown == ErrorBoxText(message)) return true;
+    return shown.startsWith(message + ": ") && shown.size() > message.size() + 3;
+}
+
 }  // namespace
 
 class TestExport : public QObject {
@@ -283,7 +291,8 @@ private slots:
         QVERIFY(QDir().mkdir(PathAt(paths, failing)));  // a directory where the file should go
         Trigger("acExport");
         QCOMPARE(errors->shown.size(), std::size_t{1});
-        QCOMPARE(errors->shown.front().text, ErrorBoxText("Cannot create file " + PathAt(paths, failing)));
+        const QString shown = errors->shown.front().text;
+        QVERIFY2(NamesTheFileAndItsReason(shown, PathAt(paths, failing), failing < 2), qPrintable(shown));
         for (int i = 0; i < 3; ++i) {
             const QFileInfo info(PathAt(paths, i));
             if (i < failing) QVERIFY2(info.isFile() && info.size() > 0, qPrintable(info.filePath()));
@@ -298,8 +307,9 @@ private slots:
         Trigger("acCreateRandomGraph");
         Trigger("acExport");
         QCOMPARE(errors->shown.size(), std::size_t{1});
-        QCOMPARE(errors->shown.front().text,
-                 ErrorBoxText("Cannot create file data" + QString(QDir::separator()) + kRandomTitle + ".wmf"));
+        QVERIFY2(NamesTheFileAndItsReason(errors->shown.front().text,
+                                          "data" + QString(QDir::separator()) + kRandomTitle + ".wmf", true),
+                 qPrintable(errors->shown.front().text));
         QVERIFY(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
         // Once the directory exists the same command succeeds.
         QVERIFY(QDir().mkdir("data"));

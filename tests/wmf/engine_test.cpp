@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "app/wmf/wmf_paint_device.h"
+#include "wmf/wmf_paint_device.h"
 #include "metafile_checker.h"
 
 namespace nexorin::wmf {
