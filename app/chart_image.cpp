@@ -10,7 +10,7 @@
 #include <QWidget>
 
 #include "app/console_text_codec.h"
-#include "app/wmf/save_widget_metafile.h"
+#include "app/chart_export.h"
 #include "network/atomic_file.h"
 #include "network/errors.h"
 
@@ -131,7 +131,7 @@ QByteArray RenderChartImage(QWidget& chart, ChartImageFormat format) {
         case ChartImageFormat::Pdf: return RenderPdf(chart);
         case ChartImageFormat::Png: return RenderPng(chart);
         case ChartImageFormat::Wmf: {
-            const std::string bytes = wmf::RenderWidgetAsMetafile(chart);
+            const std::string bytes = RenderAsMetafile(chart);
             return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
         }
     }
@@ -140,7 +140,7 @@ QByteArray RenderChartImage(QWidget& chart, ChartImageFormat format) {
 
 void SaveChartImage(QWidget& chart, const QString& path, ChartImageFormat format) {
     if (format == ChartImageFormat::Wmf) {
-        wmf::SaveWidgetAsMetafile(chart, path);
+        SaveChartAsMetafile(chart, path);
         return;
     }
     const std::string target = LocalPath(path);

@@ -15,6 +15,7 @@
 #include "app/degree_table_model.h"
 #include "app/main_window.h"
 #include "network/atomic_file.h"
+#include "stats/degree_table_csv.h"
 #include "stats/power_law_fit.h"
 
 namespace {
@@ -50,26 +51,6 @@ std::pair<QString, ChartImageFormat> ChartTarget(const QString& chosen, const QS
         if (filter == QLatin1String(entry.filter)) format = entry.format;
     }
     return {chosen + nexorin::ChartImageExtension(format), format};
-}
-
-// One CSV field (RFC 4180): quoted when it holds a comma, a quote or a line
-// break, with quotes doubled.
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + '"';
-}
-
-std::string DegreeTableCsv(const std::vector<nexorin::DegreeTableRow>& rows) {
-    std::string text = "Vertex,Val,Label\r\n";
-    for (const nexorin::DegreeTableRow& row : rows) {
-        text += std::to_string(row.vertex) + ',' + std::to_string(row.degree) + ',' + CsvField(row.label) + "\r\n";
-    }
-    return text;
 }
 
 std::int32_t LargestDegree(const std::vector<std::int32_t>& degrees) {
@@ -130,7 +111,9 @@ void TFMain::SaveDegreeTableAs() {
     std::optional<QString> chosen = dialogs_.Execute(*dlgSaveTable_);
     if (!chosen) return;
     if (QFileInfo(*chosen).suffix().isEmpty()) *chosen += QStringLiteral(".csv");
-    nexorin::WriteFileAtomically(LocalPath(*chosen), DegreeTableCsv(degreeModel_->Rows()));
+    nexorin::AtomicFileWriter file(LocalPath(*chosen));
+    nexorin::WriteDegreeTableCsv(degreeModel_->Rows(), [&file](std::string_view piece) { file.Write(piece); });
+    file.Commit();
 }
 
 void TFMain::acFitPowerLawExecute() {

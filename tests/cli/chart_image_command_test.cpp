@@ -9,7 +9,7 @@
 #include <regex>
 #include <sstream>
 
-#include "../app/wmf/metafile_checker.h"
+#include "../wmf/metafile_checker.h"
 #include "cli_runner.h"
 
 namespace nexorin::test {

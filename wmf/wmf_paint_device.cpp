@@ -1,4 +1,4 @@
-#include "app/wmf/wmf_paint_device.h"
+#include "wmf/wmf_paint_device.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/wmf/wmf_dashes.h"
+#include "wmf/wmf_dashes.h"
 
 #include <cmath>
 

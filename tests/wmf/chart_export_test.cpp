@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include <QBuffer>
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -14,21 +15,25 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "app/wmf/save_widget_metafile.h"
-#include "app/wmf/wmf_paint_engine.h"
 #include "chart_fixture.h"
 #include "metafile_checker.h"
-#include "network/atomic_file.h"
-#include "network/errors.h"
+#include "wmf/wmf_file.h"
+#include "wmf/wmf_paint_engine.h"
 
 namespace nexorin::wmf {
 namespace {
 
 using test_support::CheckMetafile;
 using test_support::MakeChart;
+using test_support::SaveChart;
 using test_support::ViewPosition;
 
 const QString kTitle = "Random Graph (500 nodes, m = 6)";
+
+std::string ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
 
 struct Svg {
     double width = 0, height = 0;
@@ -84,9 +89,9 @@ TEST_P(ChartExport, PlayersSeeEverySeriesPointAndTheTitle) {
     auto fixture = MakeChart(kTitle, series, c.logarithmic);
     QTemporaryDir dir;
     const QString path = dir.filePath("chart.wmf");
-    SaveWidgetAsMetafile(*fixture.view, path);
+    SaveChart(fixture, path);
 
-    const auto bytes = ReadWholeFile(path.toStdString());
+    const auto bytes = ReadBytes(path);
     const auto m = CheckMetafile(bytes);
     for (const auto& problem : m.problems)
         ADD_FAILURE() << problem;
@@ -141,7 +146,7 @@ TEST(ChartExportPicture, RendersWithTheRedLineOnAWhitePage) {
     QTemporaryDir dir;
     const QString wmf = dir.filePath("chart.wmf");
     const QString png = dir.filePath("chart.png");
-    SaveWidgetAsMetafile(*fixture.view, wmf);
+    SaveChart(fixture, wmf);
     QProcess process;
     process.start("wmf2gd", {"-t", "png", "-o", png, wmf});
     ASSERT_TRUE(process.waitForFinished(60000));
@@ -160,15 +165,69 @@ TEST(ChartExportPicture, RendersWithTheRedLineOnAWhitePage) {
     EXPECT_GT(middle.lightness(), 230);  // the plot area stays white
 }
 
+// Rows (or, turned, columns) of the plot area that a line crosses from side
+// to side, neighbouring rows counted once.
+int CrossingLines(const QImage& image, const QRect& plot, bool horizontal) {
+    const int across = horizontal ? plot.width() : plot.height();
+    const int along = horizontal ? plot.height() : plot.width();
+    int lines = 0;
+    bool previous = false;
+    for (int i = -2; i <= along + 2; ++i) {
+        int inked = 0;
+        for (int j = 4; j < across - 4; ++j) {
+            const QPoint at = horizontal ? QPoint(plot.left() + j, plot.top() + i) : QPoint(plot.left() + i, plot.top() + j);
+            inked += image.valid(at) && image.pixelColor(at) != QColor(Qt::white);
+        }
+        const bool crossed = inked > (across - 8) * 9 / 10;
+        lines += crossed && !previous;
+        previous = crossed;
+    }
+    return lines;
+}
+
+// ImageMagick draws metafiles its own way and skips every polyline of two
+// points: the grid and the axis lines must still come out as the window
+// draws them. (It draws a hairline between pixels very faintly, so any ink
+// counts.)
+TEST(ChartExportPicture, ImageMagickDrawsTheGridAndAxisLines) {
+    auto fixture = MakeChart(kTitle, DecayingSeries(100), false);
+    QTemporaryDir dir;
+    const QString wmf = dir.filePath("chart.wmf");
+    const QString png = dir.filePath("chart.png");
+    SaveChart(fixture, wmf);
+    QProcess process;
+    process.start("convert", {"-density", "96", wmf, png});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    const QImage drawn(png);
+    ASSERT_EQ(drawn.size(), QSize(800, 500));
+    const QImage screen = fixture.view->grab().toImage();
+    ASSERT_EQ(screen.size(), QSize(800, 500));
+
+    const QRectF area = fixture.chart->plotArea();
+    const QRect plot = QRectF(QPointF(fixture.view->mapFromScene(fixture.chart->mapToScene(area.topLeft()))),
+                              area.size()).toRect();
+    for (const bool horizontal : {true, false}) {
+        SCOPED_TRACE(horizontal ? "rows" : "columns");
+        const int expected = CrossingLines(screen, plot, horizontal);
+        EXPECT_GE(expected, 4);
+        EXPECT_EQ(CrossingLines(drawn, plot, horizontal), expected);
+    }
+}
+
 TEST(ChartExportFailure, UnwritablePathReportsAndLeavesNoFile) {
     auto fixture = MakeChart(kTitle, DecayingSeries(10), false);
     QTemporaryDir dir;
     const QString path = dir.filePath("data/" + kTitle + ".wmf");  // no directory data
     try {
-        SaveWidgetAsMetafile(*fixture.view, path);
+        SaveChart(fixture, path);
         FAIL() << "no error";
-    } catch (const Error& e) {
-        EXPECT_EQ(std::string(e.what()), "Cannot create file " + path.toStdString());
+    } catch (const SaveError& e) {
+        // The path, then why (from the file system).
+        const std::string message = e.what();
+        const std::string expected = "Cannot create file " + path.toStdString() + ": ";
+        EXPECT_EQ(message.substr(0, expected.size()), expected);
+        EXPECT_GT(message.size(), expected.size());
     }
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
 }
@@ -177,11 +236,29 @@ TEST(ChartExportFailure, ExistingFileIsReplaced) {
     auto fixture = MakeChart(kTitle, DecayingSeries(10), false);
     QTemporaryDir dir;
     const QString path = dir.filePath(kTitle + ".wmf");
-    WriteFileAtomically(path.toStdString(), "old contents");
-    SaveWidgetAsMetafile(*fixture.view, path);
-    const auto bytes = ReadWholeFile(path.toStdString());
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old contents");
+    }
+    SaveChart(fixture, path);
+    const auto bytes = ReadBytes(path);
     EXPECT_TRUE(CheckMetafile(bytes).problems.empty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST(MetafileFile, WritesToAnyDeviceAndRefusesAnEmptyPicture) {
+    QBuffer buffer;
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(WriteMetafile("\x01\x02\x03", buffer));
+    EXPECT_EQ(buffer.data(), QByteArray("\x01\x02\x03"));
+    QBuffer closed;
+    EXPECT_FALSE(WriteMetafile("\x01", closed));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("empty.wmf");
+    EXPECT_THROW(SaveMetafile({}, path), SaveError);
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/wmf/wmf_object_table.h"
+#include "wmf/wmf_object_table.h"
 
 namespace nexorin::wmf {
 

@@ -8,7 +8,7 @@
 #include <QFont>
 #include <QPen>
 
-#include "app/wmf/wmf_record_writer.h"
+#include "wmf/wmf_record_writer.h"
 
 namespace nexorin::wmf {
 

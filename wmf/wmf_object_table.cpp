@@ -1,4 +1,4 @@
-#include "app/wmf/wmf_object_table.h"
+#include "wmf/wmf_object_table.h"
 
 #include <algorithm>
 

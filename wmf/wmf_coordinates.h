@@ -9,7 +9,7 @@
 #include <QPointF>
 #include <QPolygonF>
 
-#include "app/wmf/wmf_record_writer.h"
+#include "wmf/wmf_record_writer.h"
 
 namespace nexorin::wmf {
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/wmf/wmf_record_writer.h"
+#include "wmf/wmf_record_writer.h"
 #include "metafile_checker.h"
 
 namespace nexorin::wmf {

@@ -3,8 +3,12 @@
 #include <algorithm>
 
 #include <QLogValueAxis>
+#include <QPainter>
 #include <QPen>
 #include <QValueAxis>
+
+#include "wmf/wmf_file.h"
+#include "wmf/wmf_paint_device.h"
 
 namespace nexorin::wmf::test_support {
 
@@ -46,6 +50,18 @@ ChartFixture MakeChart(const QString& title, const std::vector<QPointF>& points,
     f.view = std::make_unique<QChartView>(f.chart);
     f.view->resize(width, height);
     return f;
+}
+
+void SaveChart(const ChartFixture& fixture, const QString& path) {
+    MetafileDevice device(fixture.view->width(), fixture.view->height());
+    {
+        // The widget's own render (QGraphicsView::render would draw only
+        // the scene).
+        QWidget& widget = *fixture.view;
+        QPainter painter(&device);
+        widget.render(&painter);
+    }
+    SaveMetafile(device.bytes(), path);
 }
 
 QPointF ViewPosition(const ChartFixture& fixture, QPointF point) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <QFont>
@@ -15,9 +16,9 @@
 #include <QPen>
 #include <QTransform>
 
-#include "app/wmf/wmf_coordinates.h"
-#include "app/wmf/wmf_record_writer.h"
-#include "app/wmf/wmf_style.h"
+#include "wmf/wmf_coordinates.h"
+#include "wmf/wmf_record_writer.h"
+#include "wmf/wmf_style.h"
 
 namespace nexorin::wmf {
 
@@ -49,7 +50,7 @@ public:
     bool failed() const { return failed_; }
 
 private:
-    enum class Kind { Pen, Brush, Font };
+    enum class Kind { Pen, Brush, Font };  // in the order of ObjectValue's alternatives
 
     // What the player's device context currently holds, as far as the
     // records written so far determine it.
@@ -61,11 +62,13 @@ private:
         std::uint16_t fillMode = 0;
     };
 
+    // A live pen, brush or font, known by its parameters.
+    using ObjectValue = std::variant<PenParams, BrushParams, LogFont>;
     struct CachedObject {
-        Kind kind;
-        std::string key;
+        ObjectValue value;
         int index;
         std::uint64_t lastUse;
+        Kind kind() const { return static_cast<Kind>(value.index()); }
     };
 
     // Clip rectangle in metafile units: left, top, right, bottom.
@@ -78,7 +81,7 @@ private:
     template <typename Draw>
     void Guarded(Draw&& draw);
 
-    void Select(Kind kind, const std::string& key, const std::function<int()>& create);
+    void Select(const ObjectValue& value, const std::function<int()>& create);
     void SelectPen(const PenParams& pen);
     void SelectBrush(const BrushParams& brush);
     void SelectFillMode(std::uint16_t mode);
@@ -95,6 +98,7 @@ private:
     void Stroke(const QPolygonF& polyline, bool closed);
     void StrokeSolid(const QPolygonF& polyline, bool closed);
     void FlushPendingLine();
+    void WriteSegment(Point16 from, Point16 to);
     void WritePolyline(const std::vector<Point16>& points);
     void FillAndStroke(const QList<QPolygonF>& subpaths, Qt::FillRule rule, bool stroke);
     void DrawImageRecord(const QRectF& deviceRect, const QImage& image);

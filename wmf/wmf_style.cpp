@@ -1,4 +1,4 @@
-#include "app/wmf/wmf_style.h"
+#include "wmf/wmf_style.h"
 
 #include <algorithm>
 #include <cmath>

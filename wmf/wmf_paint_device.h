@@ -7,7 +7,7 @@
 
 #include <QPaintDevice>
 
-#include "app/wmf/wmf_paint_engine.h"
+#include "wmf/wmf_paint_engine.h"
 
 namespace nexorin::wmf {
 

@@ -21,6 +21,10 @@ struct ChartFixture {
 ChartFixture MakeChart(const QString& title, const std::vector<QPointF>& points, bool logarithmic,
                        int width = 800, int height = 500);
 
+// The view recorded as a metafile and saved to path, as the window's
+// export does.
+void SaveChart(const ChartFixture& fixture, const QString& path);
+
 // Where a series point lands in the view, in view pixels.
 QPointF ViewPosition(const ChartFixture& fixture, QPointF point);
 

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "app/wmf/wmf_paint_device.h"
+#include "wmf/wmf_paint_device.h"
 #include "metafile_checker.h"
 
 namespace nexorin::wmf {
@@ -111,7 +111,7 @@ TEST(PaintEngine, ClipsBecomeSavedClipRectangles) {
     std::size_t restoreAt = 0, lastLineAt = 0;
     for (std::size_t i = 0; i < m.records.size(); ++i) {
         if (m.records[i].function == 0x0127) restoreAt = i;
-        if (m.records[i].function == 0x0325) lastLineAt = i;
+        if (m.records[i].function == 0x0213) lastLineAt = i;
     }
     EXPECT_GT(lastLineAt, restoreAt);
 }
@@ -129,13 +129,37 @@ TEST(PaintEngine, CurvesAndOffPageGeometry) {
     const auto polygons = m.Find(0x0324);
     ASSERT_FALSE(polygons.empty());
     EXPECT_GT(polygons[0]->I16(0), 8);  // a flattened ellipse
-    const auto lines = m.Find(0x0325);
-    ASSERT_FALSE(lines.empty());
-    const auto* line = lines.front();
-    EXPECT_EQ(line->I16(1), 750);
-    EXPECT_GT(line->I16(3), 30000);  // cut at the guard, not wrapped to negative
+    // The one segment: a move-to and a line-to, points stored y first.
+    const auto moves = m.Find(0x0214);
+    const auto lines = m.Find(0x0213);
+    ASSERT_EQ(moves.size(), 1u);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(moves[0]->I16(1), 750);
+    EXPECT_EQ(moves[0]->I16(0), 750);
+    EXPECT_GT(lines[0]->I16(1), 30000);  // cut at the guard, not wrapped to negative
     ASSERT_EQ(m.Find(0x0538).size(), 1u);  // the ring: two polygons in one record
     EXPECT_EQ(m.Find(0x0538)[0]->U16(0), 2);
+}
+
+// ImageMagick skips polylines and polygons of two points: a single segment
+// is a move-to and a line-to; longer runs stay polylines.
+TEST(PaintEngine, SingleSegmentsAreMoveToAndLineTo) {
+    const auto m = PaintInto(100, 100, [](QPainter& p) {
+        p.drawLine(QPointF(10, 20), QPointF(90, 20));
+        p.drawPolyline(QPolygonF({QPointF(10, 40), QPointF(50, 60)}));
+        p.drawPolyline(QPolygonF({QPointF(10, 80), QPointF(50, 90), QPointF(90, 80)}));
+    });
+    for (const auto* r : m.Find(0x0325)) EXPECT_GT(r->I16(0), 2);
+    for (const auto* r : m.Find(0x0324)) EXPECT_GT(r->I16(0), 2);
+    ASSERT_EQ(m.Find(0x0325).size(), 1u);
+    const auto moves = m.Find(0x0214);
+    const auto lines = m.Find(0x0213);
+    ASSERT_EQ(moves.size(), 2u);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(std::vector<int>({moves[0]->I16(1), moves[0]->I16(0), lines[0]->I16(1), lines[0]->I16(0)}),
+              std::vector<int>({150, 300, 1350, 300}));
+    EXPECT_EQ(std::vector<int>({moves[1]->I16(1), moves[1]->I16(0), lines[1]->I16(1), lines[1]->I16(0)}),
+              std::vector<int>({150, 600, 750, 900}));
 }
 
 TEST(PaintEngine, TextIsLatin1) {
@@ -170,7 +194,7 @@ TEST(PaintEngine, ImagesAndWideDashes) {
     EXPECT_EQ(pixels.substr(0, 3), std::string_view("\xFF\x00\x00", 3));
     EXPECT_EQ(pixels.substr(24, 3), std::string_view("\xFF\xFF\xFF", 3));
     // A 4 px dashed line: dashes of 16 px and gaps of 8 px, each its own stroke.
-    EXPECT_GE(m.Find(0x0325).size(), 4u);
+    EXPECT_GE(m.Find(0x0213).size(), 4u);
     for (const auto* pen : m.Find(0x02FA))
         EXPECT_NE(pen->U16(0) & 0x000F, 1) << "no dash style left to the player";
 }

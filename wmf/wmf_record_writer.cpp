@@ -1,4 +1,4 @@
-#include "app/wmf/wmf_record_writer.h"
+#include "wmf/wmf_record_writer.h"
 
 #include <algorithm>
 #include <stdexcept>

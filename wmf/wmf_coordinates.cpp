@@ -1,4 +1,4 @@
-#include "app/wmf/wmf_coordinates.h"
+#include "wmf/wmf_coordinates.h"
 
 #include <algorithm>
 #include <cmath>

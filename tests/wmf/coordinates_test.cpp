@@ -5,8 +5,8 @@
 
 #include <QLineF>
 
-#include "app/wmf/wmf_coordinates.h"
-#include "app/wmf/wmf_dashes.h"
+#include "wmf/wmf_coordinates.h"
+#include "wmf/wmf_dashes.h"
 
 namespace nexorin::wmf {
 namespace {

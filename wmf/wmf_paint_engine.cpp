@@ -1,5 +1,5 @@
-#include "app/wmf/wmf_paint_engine.h"
-#include "app/wmf/wmf_dashes.h"
+#include "wmf/wmf_paint_engine.h"
+#include "wmf/wmf_dashes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,31 +24,6 @@ constexpr qsizetype kMaxTextLength = 4000;
 // Images larger than this many pixels are scaled down before they are stored.
 constexpr qint64 kMaxImagePixels = 4'000'000;
 
-std::string PenKey(const PenParams& p) {
-    std::string key;
-    key += std::to_string(p.style) + ',' + std::to_string(p.width) + ',';
-    key += {static_cast<char>(p.color.red), static_cast<char>(p.color.green),
-            static_cast<char>(p.color.blue)};
-    return key;
-}
-
-std::string BrushKey(const BrushParams& b) {
-    std::string key;
-    key += std::to_string(b.style) + ',' + std::to_string(b.hatch) + ',';
-    key += {static_cast<char>(b.color.red), static_cast<char>(b.color.green),
-            static_cast<char>(b.color.blue)};
-    return key;
-}
-
-std::string FontKey(const LogFont& f) {
-    std::string key;
-    for (int v : {int{f.height}, int{f.width}, int{f.escapement}, int{f.orientation},
-                  int{f.weight}, int{f.italic}, int{f.underline}, int{f.strikeOut},
-                  int{f.charSet}, int{f.pitchAndFamily}})
-        key += std::to_string(v) + ',';
-    return key + f.faceName;
-}
-
 bool IsClosed(const QPolygonF& polygon) {
     return polygon.size() >= 3 && polygon.first() == polygon.last();
 }
@@ -70,7 +45,22 @@ std::vector<Point16> FitPolygon(std::vector<Point16> points) {
 
 }  // namespace
 
-PaintEngine::PaintEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+namespace {
+// What the records can really hold: no perspective, no blending and no
+// raster operations, so QPainter is told and breaks those down itself.
+// Translucency and gradients stay declared on purpose: without them QPainter
+// paints every translucent item (text included) or gradient fill into a
+// picture of its own, which loses the text and makes a chart's gradient
+// background a megabyte bitmap. The engine lays translucent colours over
+// white and fills a gradient with the mean of its stops instead.
+constexpr QPaintEngine::PaintEngineFeatures kUnsupported =
+    QPaintEngine::BlendModes | QPaintEngine::PorterDuff | QPaintEngine::RasterOpModes |
+    QPaintEngine::PerspectiveTransform;
+constexpr QPaintEngine::PaintEngineFeatures kFeatures =
+    QPaintEngine::PaintEngineFeatures(QPaintEngine::AllFeatures) & ~kUnsupported;
+}  // namespace
+
+PaintEngine::PaintEngine() : QPaintEngine(kFeatures) {}
 
 void PaintEngine::Reset() {
     writer_.reset();
@@ -198,10 +188,10 @@ bool PaintEngine::IsSelected(int index) const {
     return in(dc_) || (savedDc_ && in(*savedDc_));
 }
 
-void PaintEngine::Select(Kind kind, const std::string& key, const std::function<int()>& create) {
+void PaintEngine::Select(const ObjectValue& value, const std::function<int()>& create) {
     int index = -1;
     for (CachedObject& object : cache_) {
-        if (object.kind == kind && object.key == key) {
+        if (object.value == value) {
             object.lastUse = ++useClock_;
             index = object.index;
             break;
@@ -209,8 +199,9 @@ void PaintEngine::Select(Kind kind, const std::string& key, const std::function<
     }
     if (index < 0) {
         index = create();
-        cache_.push_back(CachedObject{kind, key, index, ++useClock_});
+        cache_.push_back(CachedObject{value, index, ++useClock_});
     }
+    const Kind kind = static_cast<Kind>(value.index());
     int& slot = kind == Kind::Pen ? dc_.pen : kind == Kind::Brush ? dc_.brush : dc_.font;
     if (slot != index) {
         writer_->SelectObject(index);
@@ -222,12 +213,12 @@ void PaintEngine::Select(Kind kind, const std::string& key, const std::function<
 void PaintEngine::EvictUnused(Kind kind) {
     for (;;) {
         const auto count = std::count_if(cache_.begin(), cache_.end(),
-                                         [kind](const CachedObject& o) { return o.kind == kind; });
+                                         [kind](const CachedObject& o) { return o.kind() == kind; });
         if (static_cast<std::size_t>(count) <= kCachedPerKind)
             return;
         auto oldest = cache_.end();
         for (auto it = cache_.begin(); it != cache_.end(); ++it) {
-            if (it->kind == kind && !IsSelected(it->index) &&
+            if (it->kind() == kind && !IsSelected(it->index) &&
                 (oldest == cache_.end() || it->lastUse < oldest->lastUse))
                 oldest = it;
         }
@@ -239,12 +230,12 @@ void PaintEngine::EvictUnused(Kind kind) {
 }
 
 void PaintEngine::SelectPen(const PenParams& pen) {
-    Select(Kind::Pen, PenKey(pen),
+    Select(pen,
            [&] { return writer_->CreatePenIndirect(pen.style, pen.width, pen.color); });
 }
 
 void PaintEngine::SelectBrush(const BrushParams& brush) {
-    Select(Kind::Brush, BrushKey(brush),
+    Select(brush,
            [&] { return writer_->CreateBrushIndirect(brush.style, brush.color, brush.hatch); });
 }
 
@@ -317,16 +308,26 @@ PenParams PaintEngine::CurrentPen() const {
     return ToPenParams(pen_, mapper_.MapLength(PenWidthInPixels(), 1), opacity_);
 }
 
+// Some players (ImageMagick among them) skip a polyline of two points, so
+// a single segment is written as a move-to and a line-to, which every
+// player draws.
+void PaintEngine::WriteSegment(Point16 from, Point16 to) {
+    writer_->MoveTo(from);
+    writer_->LineTo(to);
+}
+
 void PaintEngine::WritePolyline(const std::vector<Point16>& points) {
     if (points.size() == 1) {
-        const Point16 dot[2] = {points[0], points[0]};
-        writer_->Polyline(dot);
+        WriteSegment(points[0], points[0]);
         return;
     }
     const std::size_t chunk = kPolylineChunkPoints;
     for (std::size_t start = 0; start + 1 < points.size(); start += chunk - 1) {
         const std::size_t count = std::min(chunk, points.size() - start);
-        writer_->Polyline(std::span<const Point16>(points.data() + start, count));
+        if (count == 2)
+            WriteSegment(points[start], points[start + 1]);
+        else
+            writer_->Polyline(std::span<const Point16>(points.data() + start, count));
     }
 }
 
@@ -336,6 +337,11 @@ void PaintEngine::StrokeSolid(const QPolygonF& polyline, bool closed) {
         const std::vector<Point16> polygon = mapper_.ClipPolygon(polyline);
         if (polygon.size() < 2)
             return;
+        // Players skip polygons of fewer than three points as well.
+        if (polygon.size() == 2) {
+            WriteSegment(polygon[0], polygon[1]);
+            return;
+        }
         SelectBrush(BrushParams{});
         writer_->Polygon(polygon);
         return;
@@ -494,7 +500,7 @@ void PaintEngine::drawTextItem(const QPointF& p, const QTextItem& textItem) {
             escapement += 3600;
 
         const LogFont logFont = ToLogFont(font, mapper_.MapLength(pixelSize * scaleUp, 1), escapement);
-        Select(Kind::Font, FontKey(logFont), [&] { return writer_->CreateFontIndirect(logFont); });
+        Select(logFont, [&] { return writer_->CreateFontIndirect(logFont); });
 
         const ColorRef color = ToBrushParams(pen_.brush(), opacity_).color;
         if (dc_.textColor != color) {
