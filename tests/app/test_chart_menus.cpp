@@ -264,7 +264,7 @@ private slots:
         const QString path = PathOf("missing/" + name);
         SaveDegreeChart(path);
         QCOMPARE(errors->shown.size(), std::size_t{1});
-        QCOMPARE(errors->shown.front().text, "Cannot create file " + path + ".");
+        QCOMPARE(errors->shown.front().text, "Cannot create file " + path + ": No such file or directory.");
         QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     }
 
@@ -296,7 +296,7 @@ private slots:
         Answer(path);
         Item(MenuOf(Find<QWidget>(*window, "sgDegreeTable"), "popupDegreeTable"), "Save Table As\u2026")->trigger();
         QCOMPARE(errors->shown.size(), std::size_t{1});
-        QCOMPARE(errors->shown.front().text, "Cannot create file " + path + ".");
+        QCOMPARE(errors->shown.front().text, "Cannot create file " + path + ": No such file or directory.");
     }
 
     // Too few vertices for a fit: the error box, and the fit stays off.

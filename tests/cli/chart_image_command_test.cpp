@@ -157,7 +157,7 @@ TEST(CliChartImage, UnwritableFileEndsTheCommand) {
     const std::string path = dir + "/missing/degree.png";
     const CliResult r = RunCli({"generate", "random", "-o", dir + "/n", "--degree-chart-image", path});
     EXPECT_EQ(r.status, 1);
-    const std::string message = "Cannot create file " + path + "\n";
+    const std::string message = "Cannot create file " + path + ": No such file or directory\n";
     ASSERT_GE(r.err.size(), message.size());
     EXPECT_EQ(r.err.substr(r.err.size() - message.size()), message);
     fs::remove_all(dir);
