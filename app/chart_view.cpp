@@ -47,6 +47,7 @@ ChartView::ChartView(const QString& objectName, const QString& seriesName, QWidg
     chart->addSeries(series_);
     chart->addSeries(logSeries_);
     ApplyAxes();
+    connect(chart, &QChart::plotAreaChanged, this, &ChartView::UpdateEnvelope);
 }
 
 void ChartView::SetPoints(const std::vector<nexorin::ChartPoint>& points) {
@@ -61,6 +62,7 @@ void ChartView::SetPoints(const std::vector<nexorin::ChartPoint>& points) {
     series_->replace(all);
     logSeries_->replace(positive);
     FitAxes();
+    UpdateEnvelope();
 }
 
 void ChartView::SetLogarithmic(bool logarithmic) {
@@ -110,6 +112,8 @@ void ChartView::ApplyAxes() {
     shown->attachAxis(axisX);
     shown->attachAxis(axisY);
     FitAxes();
+    WatchForEnvelope();
+    UpdateEnvelope();
 }
 
 void ChartView::FitAxes() {

@@ -42,8 +42,13 @@ private:
     // Fits both axes to the drawn points: whole powers of 2 on logarithmic
     // axes, rounded ends from 0 on linear ones.
     void FitAxes();
+    // Draws a line of more points than pixel columns by its envelope
+    // (chart_envelope.cpp); the series keep every point.
+    void UpdateEnvelope();
+    void WatchForEnvelope();
 
     QLineSeries* series_;
     QLineSeries* logSeries_;
+    QLineSeries* envelope_ = nullptr;
     bool logarithmic_ = true;
 };

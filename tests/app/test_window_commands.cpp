@@ -10,7 +10,7 @@
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QMenu>
-#include <QPlainTextEdit>
+#include "app/console_edit.h"
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -75,8 +75,8 @@ private:
     std::unique_ptr<DialogAnswers> dialogs;
     std::unique_ptr<QTemporaryDir> dir;
 
-    QPlainTextEdit* Input() { return Find<QPlainTextEdit>(*window, "INPUT"); }
-    QPlainTextEdit* Output() { return Find<QPlainTextEdit>(*window, "OUTPUT"); }
+    ConsoleEdit* Input() { return Find<ConsoleEdit>(*window, "INPUT"); }
+    ConsoleEdit* Output() { return Find<ConsoleEdit>(*window, "OUTPUT"); }
     ChartView* Chart(const char* name) { return Find<ChartView>(*window, name); }
     QAbstractItemModel* Table() { return Find<QTableView>(*window, "sgDegreeTable")->model(); }
     void Trigger(const char* action) { FindAction(*window, action)->trigger(); }
