@@ -32,7 +32,10 @@ QString TFMain::StatusText() const { return statusText_->text(); }
 void TFMain::acLoadDataFileExecute() {
     const std::optional<QString> chosen = dialogs_.ExecuteOpen();
     if (!chosen) return;
-    SetInputText(ReadConsoleFile(LocalPath(*chosen)));
+    // Nothing comes back when the file holds the console's text already.
+    if (std::optional<std::string> text = ReadConsoleFile(LocalPath(*chosen), InputBytes())) {
+        SetInputText(std::move(*text));
+    }
     loadedFile_ = *chosen;
     loadedRevision_ = input_->Revision();
 }

@@ -15,6 +15,9 @@
 #include "app/console_text_codec.h"
 
 namespace {
+// Blank pixels left of the first column, as a text editor keeps.
+constexpr int kMargin = 4;
+
 bool IsWordByte(char c) {
     const auto u = static_cast<unsigned char>(c);
     return std::isalnum(u) != 0 || u == '_' || u >= 0xC0;
@@ -95,7 +98,7 @@ void ConsoleEdit::UpdateScrollBars() {
     vertical->setPageStep(rows);
     vertical->setSingleStep(1);
 
-    const double textWidth = static_cast<double>(buffer_.WidestLine() + 1) * columnWidth_;
+    const double textWidth = static_cast<double>(buffer_.WidestLine() + 1) * columnWidth_ + 2 * kMargin;
     QScrollBar* horizontal = horizontalScrollBar();
     const int width = viewport()->width();
     horizontal->setRange(0, static_cast<int>(std::clamp(textWidth - width, 0.0, double{INT32_MAX})));
@@ -136,6 +139,14 @@ void ConsoleEdit::changeEvent(QEvent* event) {
 }
 
 // --- Positions -------------------------------------------------------------
+
+std::size_t ConsoleEdit::Snapped(std::size_t position) const {
+    position = std::min(position, buffer_.Size());
+    if (position > 0 && position < buffer_.Size() && buffer_.At(position - 1) == '\r' && buffer_.At(position) == '\n') {
+        return position - 1;
+    }
+    return position;
+}
 
 std::size_t ConsoleEdit::NextPosition(std::size_t position) const {
     if (position >= buffer_.Size()) return buffer_.Size();
@@ -188,12 +199,12 @@ std::size_t ConsoleEdit::PositionAt(const QPoint& point) const {
     const long long row = point.y() < 0 ? -1 : point.y() / lineHeight_;
     const long long line = std::clamp<long long>(FirstVisibleLine() + row, 0,
                                                  static_cast<long long>(buffer_.LineCount()) - 1);
-    const double x = std::max(0.0, point.x() + static_cast<double>(horizontalScrollBar()->value()));
+    const double x = std::max(0.0, point.x() - kMargin + static_cast<double>(horizontalScrollBar()->value()));
     return PositionAtColumn(static_cast<std::size_t>(line), static_cast<std::size_t>(std::lround(x / columnWidth_)));
 }
 
 void ConsoleEdit::MoveCursor(std::size_t position, bool select) {
-    cursor_ = std::min(position, buffer_.Size());
+    cursor_ = Snapped(position);
     if (!select) anchor_ = cursor_;
     if (!keepColumn_) preferredColumn_ = ColumnOf(cursor_);
     keepColumn_ = false;
@@ -203,8 +214,15 @@ void ConsoleEdit::MoveCursor(std::size_t position, bool select) {
 }
 
 void ConsoleEdit::SetSelection(std::size_t anchor, std::size_t cursor) {
-    anchor_ = std::min(anchor, buffer_.Size());
+    anchor_ = Snapped(anchor);
     MoveCursor(cursor, true);
+}
+
+QRect ConsoleEdit::CursorRect(std::size_t position) const {
+    position = Snapped(position);
+    const double x = static_cast<double>(ColumnOf(position)) * columnWidth_ + kMargin - horizontalScrollBar()->value();
+    const auto row = static_cast<long long>(buffer_.LineOf(position)) - FirstVisibleLine();
+    return QRect(static_cast<int>(std::floor(x)), static_cast<int>(row * lineHeight_), 1, lineHeight_);
 }
 
 QString ConsoleEdit::SelectedText() const {
@@ -431,9 +449,9 @@ void ConsoleEdit::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
     painter.setFont(font());
     const QPalette& colours = palette();
-    const double xOffset = horizontalScrollBar()->value();
+    const double xOffset = horizontalScrollBar()->value() - kMargin;
     const int width = viewport()->width();
-    const auto firstColumn = static_cast<std::size_t>(xOffset / columnWidth_);
+    const auto firstColumn = static_cast<std::size_t>(std::max(0.0, xOffset / columnWidth_));
     const auto lastColumn = static_cast<std::size_t>((xOffset + width) / columnWidth_) + 1;
     const std::size_t selectionFrom = std::min(anchor_, cursor_);
     const std::size_t selectionTo = std::max(anchor_, cursor_);
@@ -479,10 +497,6 @@ void ConsoleEdit::paintEvent(QPaintEvent*) {
 
     if (hasFocus()) {
         const std::size_t line = buffer_.LineOf(cursor_);
-        if (line >= first && line < last) {
-            const double x = static_cast<double>(ColumnOf(cursor_)) * columnWidth_ - xOffset;
-            const int top = static_cast<int>(line - first) * lineHeight_;
-            painter.fillRect(QRectF(x, top, 1, lineHeight_), colours.color(QPalette::Text));
-        }
+        if (line >= first && line < last) painter.fillRect(CursorRect(cursor_), colours.color(QPalette::Text));
     }
 }

@@ -57,6 +57,8 @@ public:
     std::size_t AnchorPosition() const { return anchor_; }
     void SetSelection(std::size_t anchor, std::size_t cursor);
     QString SelectedText() const;
+    // Where the cursor shows when at position, in viewport coordinates.
+    QRect CursorRect(std::size_t position) const;
     bool IsUndoAvailable() const { return !undo_.empty(); }
     bool IsRedoAvailable() const { return !redo_.empty(); }
     int FirstVisibleLine() const;
@@ -104,6 +106,8 @@ private:
     void RemoveRange(std::size_t from, std::size_t to);
     void Apply(std::size_t position, std::size_t length, std::string_view text);
 
+    // A position between the CR and LF of a break moves before the break.
+    std::size_t Snapped(std::size_t position) const;
     std::size_t NextPosition(std::size_t position) const;
     std::size_t PreviousPosition(std::size_t position) const;
     std::size_t WordEnd(std::size_t position) const;

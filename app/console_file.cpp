@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <filesystem>
+#include <memory>
 #include <new>
+#include <utility>
 #include <stdexcept>
 
 #include "app/console_buffer.h"
@@ -15,24 +16,54 @@ namespace {
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
+using File = std::unique_ptr<std::FILE, FileCloser>;
 
-// Counts with whole-buffer scans, which run far faster than a byte loop.
-std::size_t LoneBreaks(const std::string& text) {
-    const char* data = text.data();
-    const char* end = data + text.size();
+// Lone CRs and LFs in a piece of text; whole-buffer scans run far faster than
+// a byte loop. previousCr tells whether the byte before the piece was a CR,
+// and is left telling it for the next piece.
+std::size_t LoneBreaks(const char* data, std::size_t size, bool& previousCr) {
+    const char* end = data + size;
     const auto feeds = static_cast<std::size_t>(std::count(data, end, '\n'));
     const auto returns = static_cast<std::size_t>(std::count(data, end, '\r'));
-    if (returns == 0) return feeds;
     std::size_t pairs = 0;
-    for (const char* p = data; (p = static_cast<const char*>(std::memchr(p, '\n', end - p))) != nullptr; ++p) {
-        if (p > data && p[-1] == '\r') ++pairs;
+    if (returns > 0 || previousCr) {
+        for (const char* p = data; (p = static_cast<const char*>(std::memchr(p, '\n', end - p))) != nullptr; ++p) {
+            if (p > data ? p[-1] == '\r' : previousCr) ++pairs;
+        }
     }
-    return (feeds - pairs) + (returns - pairs);
+    // A CR just before the piece that pairs with its first LF was counted lone.
+    const std::size_t carried = previousCr ? 1 : 0;
+    if (size > 0) previousCr = end[-1] == '\r';
+    return (feeds - pairs) + (returns + carried - pairs) - carried;
+}
+
+File Open(const std::string& path) {
+    std::error_code ec;
+    if (path.empty() || std::filesystem::is_directory(path, ec)) throw nexorin::Error(nexorin::CannotOpenFileMessage(path));
+    File file(std::fopen(path.c_str(), "rb"));
+    if (!file) throw nexorin::Error(nexorin::CannotOpenFileMessage(path));
+    return file;
+}
+
+// The size of the file's text once its breaks are CR LF, and its raw size.
+std::pair<std::size_t, std::size_t> MeasuredSize(std::FILE* file, const std::string& path) {
+    char chunk[1 << 16];
+    std::size_t size = 0;
+    std::size_t raw = 0;
+    bool previousCr = false;
+    std::size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+        raw += got;
+        size += got + LoneBreaks(chunk, got, previousCr);
+    }
+    if (std::ferror(file) != 0) throw nexorin::Error(nexorin::CannotOpenFileMessage(path));
+    return {size, raw};
 }
 }  // namespace
 
 void NormalizeLineBreaksInPlace(std::string& text) {
-    const std::size_t added = LoneBreaks(text);
+    bool previousCr = false;
+    const std::size_t added = LoneBreaks(text.data(), text.size(), previousCr);
     if (added == 0) return;
     std::size_t from = text.size();
     text.resize(text.size() + added);
@@ -53,25 +84,29 @@ void NormalizeLineBreaksInPlace(std::string& text) {
     }
 }
 
-std::string ReadConsoleFile(const std::string& path) {
-    std::error_code ec;
-    if (path.empty() || std::filesystem::is_directory(path, ec)) throw nexorin::Error(nexorin::CannotOpenFileMessage(path));
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) throw nexorin::Error(nexorin::CannotOpenFileMessage(path));
-    const auto expected = std::filesystem::file_size(path, ec);
+std::optional<std::string> ReadConsoleFile(const std::string& path, std::string_view current) {
+    File file = Open(path);
     try {
+        const auto [size, raw] = MeasuredSize(file.get(), path);
+        if (size > ConsoleBuffer::kCapacity) throw nexorin::Error(kTextExceedsCapacity);
+        std::rewind(file.get());
         std::string text;
-        if (!ec) {
-            if (expected > ConsoleBuffer::kCapacity) throw nexorin::Error(kTextExceedsCapacity);
-            // Room for the breaks a text with lone ones gains, and for typing.
-            text.reserve(static_cast<std::size_t>(expected) + static_cast<std::size_t>(expected) / 8 + 4096);
-        }
-        char chunk[1 << 16];
+        // Room for editing, so the first keystrokes need no larger store.
+        text.reserve(size + std::min<std::size_t>(size / 64, 16 << 20) + 4096);
+        text.resize(size);
+        std::size_t read = 0;
         std::size_t got;
-        while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) text.append(chunk, got);
+        while (read < size && (got = std::fread(text.data() + read, 1, size - read, file.get())) > 0) read += got;
         if (std::ferror(file.get()) != 0) throw nexorin::Error(nexorin::CannotOpenFileMessage(path));
-        NormalizeLineBreaksInPlace(text);
+        text.resize(read);
+        // A file that grew since it was measured is read to its end.
+        char chunk[1 << 12];
+        while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) text.append(chunk, got);
+        // A text whose breaks are all CR LF already (what the Pajek writer
+        // writes) needs no second look.
+        if (size != raw || text.size() != raw) NormalizeLineBreaksInPlace(text);
         if (text.size() > ConsoleBuffer::kCapacity) throw nexorin::Error(kTextExceedsCapacity);
+        if (text == current) return std::nullopt;
         return text;
     } catch (const std::bad_alloc&) {
         throw nexorin::Error(kTextExceedsCapacity);

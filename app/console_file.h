@@ -1,13 +1,17 @@
 #pragma once
 // Reading a file for the input console: its bytes with every line break (CR
-// LF, lone CR, lone LF) made CR LF, read straight into the store the console
-// keeps, with room behind them for editing.
+// LF, lone CR, lone LF) made CR LF. A first pass only measures the text, so
+// a text that cannot equal the console's is read straight into a store of
+// its final size, with a little room behind it for editing.
 
+#include <optional>
 #include <string>
+#include <string_view>
 
-// Throws Error "Cannot open file <path>" when the file cannot be read and
-// "Text exceeds memo capacity" when its text does not fit into a console.
-std::string ReadConsoleFile(const std::string& path);
+// The file's text, or nothing when it equals current. Throws Error "Cannot
+// open file <path>" when the file cannot be read and "Text exceeds memo
+// capacity" when its text does not fit into a console.
+std::optional<std::string> ReadConsoleFile(const std::string& path, std::string_view current);
 
 // Makes every line break CR LF in place, growing the text by one byte for
 // each lone CR or LF.

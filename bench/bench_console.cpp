@@ -71,7 +71,7 @@ bool Run(benchmark::State& state, const char* action) {
     failure.reset();
     window->findChild<QAction*>(action)->trigger();
     SettleAndRepaint();
-    if (failure) state.SkipWithError(failure->toStdString());
+    if (failure) state.SkipWithError(failure->toStdString().c_str());
     return !failure;
 }
 

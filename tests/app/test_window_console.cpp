@@ -83,11 +83,10 @@ private:
         return input;
     }
 
-    QPoint PointOf(ConsoleEdit* console, int line, int column) {
-        const QFontMetricsF metrics(console->font());
-        const double x = (column + 0.1) * metrics.horizontalAdvance(QLatin1Char('M'));
-        const double y = (line + 0.5) * std::ceil(metrics.height());
-        return QPoint(static_cast<int>(x), static_cast<int>(y));
+    // A point just right of the gap before the byte at position.
+    QPoint PointOf(ConsoleEdit* console, std::size_t position) {
+        const QRect cursor = console->CursorRect(position);
+        return QPoint(cursor.left() + 1, cursor.center().y());
     }
 
 private slots:
@@ -263,19 +262,22 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         input->setPlainText("first line\nsecond line");
         QWidget* view = input->viewport();
-        QTest::mouseClick(view, Qt::LeftButton, {}, PointOf(input, 0, 6));
+        QTest::mouseClick(view, Qt::LeftButton, {}, PointOf(input, 6));
         QCOMPARE(input->CursorPosition(), std::size_t{6});
-        QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, PointOf(input, 1, 6));
+        QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, PointOf(input, 18));
         QCOMPARE(input->SelectedText(), QString("line\nsecond"));
         // Dragging with the button held.
-        QTest::mousePress(view, Qt::LeftButton, {}, PointOf(input, 1, 0));
-        QMouseEvent drag(QEvent::MouseMove, PointOf(input, 1, 3), view->mapToGlobal(PointOf(input, 1, 3)),
+        QTest::mousePress(view, Qt::LeftButton, {}, PointOf(input, 12));
+        QMouseEvent drag(QEvent::MouseMove, PointOf(input, 15), view->mapToGlobal(PointOf(input, 15)),
                          Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(view, &drag);
-        QTest::mouseRelease(view, Qt::LeftButton, {}, PointOf(input, 1, 3));
+        QTest::mouseRelease(view, Qt::LeftButton, {}, PointOf(input, 15));
         QCOMPARE(input->SelectedText(), QString("sec"));
-        QTest::mouseDClick(view, Qt::LeftButton, {}, PointOf(input, 0, 2));
+        QTest::mouseDClick(view, Qt::LeftButton, {}, PointOf(input, 2));
         QCOMPARE(input->SelectedText(), QString("first"));
+        // A selection never ends between the CR and the LF of a break.
+        input->SetSelection(0, 11);
+        QCOMPARE(input->CursorPosition(), std::size_t{10});
     }
 
     void undoAndRedo() {
