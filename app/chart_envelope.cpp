@@ -47,18 +47,60 @@ QList<QPointF> VisibleEnvelope(const QList<QPointF>& points, double fromX, doubl
     return kept;
 }
 
+namespace {
+// A series outside the chart is only a store of points: Qt Charts lays out
+// every series of a chart, hidden ones too, which for a million points takes
+// seconds.
+void TakeOut(QChart* chart, QLineSeries* series, QObject* owner) {
+    if (!chart->series().contains(series)) return;
+    chart->removeSeries(series);
+    series->setParent(owner);
+}
+
+void PutIn(QChart* chart, QLineSeries* series) {
+    if (chart->series().contains(series)) return;
+    chart->addSeries(series);
+}
+
+void AttachToAxes(QChart* chart, QLineSeries* series) {
+    for (QAbstractAxis* axis : chart->axes()) {
+        if (!series->attachedAxes().contains(axis)) series->attachAxis(axis);
+    }
+}
+}  // namespace
+
+int ChartView::EnvelopeColumns() const {
+    const int width = static_cast<int>(chart()->plotArea().width());
+    return width > 0 ? width : 1024;  // a chart not laid out yet
+}
+
+bool ChartView::NeedsEnvelope(qsizetype points) const { return points > 2 * EnvelopeColumns(); }
+
+void ChartView::PrepareForPoints(qsizetype points) {
+    if (!NeedsEnvelope(points)) return;
+    TakeOut(chart(), series_, this);
+    TakeOut(chart(), logSeries_, this);
+}
+
 void ChartView::UpdateEnvelope() {
     QLineSeries* full = logarithmic_ ? logSeries_ : series_;
+    QLineSeries* other = logarithmic_ ? series_ : logSeries_;
     const QList<QAbstractAxis*> bottom = chart()->axes(Qt::Horizontal);
-    const int columns = static_cast<int>(chart()->plotArea().width());
-    if (bottom.isEmpty() || columns <= 0 || full->count() <= 2 * columns) {
+    if (bottom.isEmpty() || !NeedsEnvelope(full->count())) {
         if (envelope_ != nullptr) {
             envelope_->setVisible(false);
             envelope_->clear();
         }
+        const bool wasOut = !chart()->series().contains(full);
+        PutIn(chart(), series_);
+        PutIn(chart(), logSeries_);
+        if (wasOut) AttachToAxes(chart(), full);
+        other->setVisible(false);
         full->setVisible(true);
         return;
     }
+    TakeOut(chart(), series_, this);
+    TakeOut(chart(), logSeries_, this);
     if (envelope_ == nullptr) {
         envelope_ = new QLineSeries;
         envelope_->setObjectName(objectName() + "Envelope");
@@ -75,11 +117,8 @@ void ChartView::UpdateEnvelope() {
         from = axis->min();
         to = axis->max();
     }
-    envelope_->replace(VisibleEnvelope(full->points(), from, to, columns, logarithmic_));
-    for (QAbstractAxis* axis : chart()->axes()) {
-        if (!envelope_->attachedAxes().contains(axis)) envelope_->attachAxis(axis);
-    }
-    full->setVisible(false);
+    envelope_->replace(VisibleEnvelope(full->points(), from, to, EnvelopeColumns(), logarithmic_));
+    AttachToAxes(chart(), envelope_);
     envelope_->setVisible(true);
 }
 

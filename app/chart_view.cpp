@@ -59,6 +59,7 @@ void ChartView::SetPoints(const std::vector<nexorin::ChartPoint>& points) {
         all.append(QPointF(p.x, p.y));
         if (p.x > 0 && p.y > 0) positive.append(QPointF(p.x, p.y));
     }
+    PrepareForPoints(all.size());
     series_->replace(all);
     logSeries_->replace(positive);
     FitAxes();
@@ -109,8 +110,10 @@ void ChartView::ApplyAxes() {
     QLineSeries* hidden = logarithmic_ ? series_ : logSeries_;
     hidden->setVisible(false);
     shown->setVisible(true);
-    shown->attachAxis(axisX);
-    shown->attachAxis(axisY);
+    if (c->series().contains(shown)) {  // out of the chart while drawn by its envelope
+        shown->attachAxis(axisX);
+        shown->attachAxis(axisY);
+    }
     FitAxes();
     WatchForEnvelope();
     UpdateEnvelope();

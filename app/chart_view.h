@@ -46,6 +46,9 @@ private:
     // (chart_envelope.cpp); the series keep every point.
     void UpdateEnvelope();
     void WatchForEnvelope();
+    void PrepareForPoints(qsizetype points);
+    bool NeedsEnvelope(qsizetype points) const;
+    int EnvelopeColumns() const;
 
     QLineSeries* series_;
     QLineSeries* logSeries_;

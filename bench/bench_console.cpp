@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -27,8 +28,11 @@
 #include <random>
 #include <string>
 
+#include "app/chart_view.h"
 #include "app/console_edit.h"
+#include "app/degree_table_model.h"
 #include "app/main_window.h"
+#include "stats/chart_points.h"
 
 namespace {
 TFMain* window = nullptr;
@@ -167,6 +171,49 @@ void BM_QPlainTextEditSetPlainText(benchmark::State& state) {
     }
 }
 
+// The age chart of a million vertices: setting its points, then one redraw
+// (what a resize or an expose costs). range(0) picks the linear axes.
+void BM_AgeChartMillionPoints(benchmark::State& state) {
+    ChartView chart("AGE", "Series2");
+    chart.resize(1000, 650);
+    chart.SetLogarithmic(state.range(0) == 0);
+    chart.show();
+    std::vector<nexorin::ChartPoint> points;
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int> degree(1, 200);
+    for (int i = 0; i < 1000000; ++i) points.push_back({static_cast<double>(i), static_cast<double>(degree(random))});
+    const bool setting = state.range(1) != 0;
+    chart.SetPoints(points);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        if (setting) chart.SetPoints(points);
+        chart.repaint();
+        QApplication::processEvents();
+    }
+}
+
+// The degree table of a million vertices: filling it, and a scroll step.
+void BM_DegreeTableMillionRows(benchmark::State& state) {
+    DegreeTableModel model;
+    QTableView view;
+    view.setModel(&model);
+    view.resize(1000, 650);
+    view.show();
+    std::vector<nexorin::DegreeTableRow> rows;
+    for (int v = 1; v <= 1000000; ++v) rows.push_back({v, v % 97, ""});
+    const bool filling = state.range(0) != 0;
+    model.SetRows(rows);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        if (filling) model.SetRows(rows);
+        view.verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        view.repaint();
+        QApplication::processEvents();
+    }
+}
+
+BENCHMARK(BM_AgeChartMillionPoints)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_DegreeTableMillionRows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_LoadDataFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CreateNetworkFromInput)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_SaveDataFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);

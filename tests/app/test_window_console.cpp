@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <cmath>
 #include <QClipboard>
+#include <QChart>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QRandomGenerator>
@@ -205,6 +206,36 @@ private slots:
                 QVERIFY(keptHere <= 4);
                 i = end;
             }
+        }
+    }
+
+    // More points than pixel columns: the chart draws their envelope, its
+    // series keeps every point; few points are drawn as they are.
+    void chartDrawsManyPointsByTheirEnvelope() {
+        ChartView view("AGE", "Series2");
+        view.resize(600, 400);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        for (bool logarithmic : {true, false}) {
+            view.SetLogarithmic(logarithmic);
+            std::vector<nexorin::ChartPoint> points;
+            for (int i = 0; i < 20000; ++i) points.push_back({static_cast<double>(i), 1.0 + (i * 7919) % 100});
+            view.SetPoints(points);
+            QCOMPARE(view.Series()->count(), 20000);
+            QList<QAbstractSeries*> drawn;
+            for (QAbstractSeries* series : view.chart()->series()) {
+                if (series->isVisible()) drawn << series;
+            }
+            QCOMPARE(drawn.size(), 1);
+            const int columns = static_cast<int>(view.chart()->plotArea().width());
+            const int count = static_cast<QLineSeries*>(drawn.front())->count();
+            QVERIFY2(count <= 4 * (columns + 2) && count >= columns, qPrintable(QString::number(count)));
+
+            points.resize(50);
+            view.SetPoints(points);
+            QVERIFY(view.chart()->series().contains(view.DrawnSeries()));
+            QVERIFY(view.DrawnSeries()->isVisible());
+            QCOMPARE(view.DrawnSeries()->count(), logarithmic ? 49 : 50);
         }
     }
 
