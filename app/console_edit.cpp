@@ -36,8 +36,8 @@ ConsoleEdit::ConsoleEdit(QWidget* parent) : QAbstractScrollArea(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     viewport()->setCursor(Qt::IBeamCursor);
-    viewport()->setBackgroundRole(QPalette::Base);
-    viewport()->setAutoFillBackground(true);
+    // The console paints its own background, in its own Base colour.
+    viewport()->setAutoFillBackground(false);
     UpdateMetrics();
 }
 
@@ -449,6 +449,7 @@ void ConsoleEdit::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
     painter.setFont(font());
     const QPalette& colours = palette();
+    painter.fillRect(viewport()->rect(), colours.brush(QPalette::Base));
     const double xOffset = horizontalScrollBar()->value() - kMargin;
     const int width = viewport()->width();
     const auto firstColumn = static_cast<std::size_t>(std::max(0.0, xOffset / columnWidth_));
