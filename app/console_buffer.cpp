@@ -152,17 +152,18 @@ void ConsoleBuffer::Replace(std::size_t position, std::size_t length, std::strin
     MoveGapTo(position);
     const std::size_t firstLine = LineOf(position);
     MoveLineGapTo(firstLine + 1);
+    // Growing is all that can fail; it comes before any change.
+    const std::size_t added = CountBreaks(text.data(), text.size());
+    ReserveGap(text.size());
+    ReserveLineGap(added);
 
     // The starts of the lines whose breaks go are the first entries behind the gap.
     lineGapEnd_ += CountBreaks(bytes_.data() + gapEnd_, length);
     gapEnd_ += length;
 
-    ReserveGap(text.size());
     std::memcpy(bytes_.data() + gapStart_, text.data(), text.size());
     gapStart_ += text.size();
 
-    const std::size_t added = CountBreaks(text.data(), text.size());
-    ReserveLineGap(added);
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\n') starts_[lineGapStart_++] = static_cast<std::uint32_t>(position + i + 1);
     }

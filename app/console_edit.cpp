@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <exception>
 
 #include "app/console_text_codec.h"
 
@@ -239,11 +240,25 @@ void ConsoleEdit::Apply(std::size_t position, std::size_t length, std::string_vi
     viewport()->update();
 }
 
+bool ConsoleEdit::TryApply(std::size_t position, std::size_t length, std::string_view text) {
+    try {
+        Apply(position, length, text);
+        return true;
+    } catch (const std::exception&) {
+        // Too large for the console, or no memory: the text stays as it was
+        // (an exception must not leave a key or paste handler).
+        QApplication::beep();
+        return false;
+    }
+}
+
 void ConsoleEdit::InsertBytes(std::string_view bytes, bool typing) {
     if (readOnly_) return;
     const std::size_t from = std::min(anchor_, cursor_);
     const std::size_t to = std::max(anchor_, cursor_);
     if (from == to && bytes.empty()) return;
+    std::string removed = buffer_.Slice(from, to - from);
+    if (!TryApply(from, to - from, bytes)) return;
     redo_.clear();
     if (typing && from == to && !undo_.empty() && undo_.back().typing &&
         undo_.back().position + undo_.back().inserted.size() == from) {
@@ -251,13 +266,12 @@ void ConsoleEdit::InsertBytes(std::string_view bytes, bool typing) {
     } else {
         Edit edit;
         edit.position = from;
-        edit.removed = buffer_.Slice(from, to - from);
+        edit.removed = std::move(removed);
         edit.inserted = std::string(bytes);
         edit.anchorBefore = anchor_;
         edit.cursorBefore = cursor_;
         undo_.push_back(std::move(edit));
     }
-    Apply(from, to - from, bytes);
     MoveCursor(from + bytes.size(), false);
     undo_.back().typing = typing;
 }
@@ -270,9 +284,10 @@ void ConsoleEdit::RemoveRange(std::size_t from, std::size_t to) {
 
 void ConsoleEdit::undo() {
     if (undo_.empty()) return;
-    Edit edit = std::move(undo_.back());
+    Edit& last = undo_.back();
+    if (!TryApply(last.position, last.inserted.size(), last.removed)) return;
+    Edit edit = std::move(last);
     undo_.pop_back();
-    Apply(edit.position, edit.inserted.size(), edit.removed);
     anchor_ = edit.anchorBefore;
     MoveCursor(edit.cursorBefore, true);
     edit.typing = false;
@@ -281,9 +296,10 @@ void ConsoleEdit::undo() {
 
 void ConsoleEdit::redo() {
     if (redo_.empty()) return;
-    Edit edit = std::move(redo_.back());
+    Edit& next = redo_.back();
+    if (!TryApply(next.position, next.removed.size(), next.inserted)) return;
+    Edit edit = std::move(next);
     redo_.pop_back();
-    Apply(edit.position, edit.removed.size(), edit.inserted);
     MoveCursor(edit.position + edit.inserted.size(), false);
     undo_.push_back(std::move(edit));
 }

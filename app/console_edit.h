@@ -105,6 +105,8 @@ private:
     void InsertBytes(std::string_view bytes, bool typing = false);
     void RemoveRange(std::size_t from, std::size_t to);
     void Apply(std::size_t position, std::size_t length, std::string_view text);
+    // Apply from a user's edit: a text that cannot grow so far beeps instead.
+    bool TryApply(std::size_t position, std::size_t length, std::string_view text);
 
     // A position between the CR and LF of a break moves before the break.
     std::size_t Snapped(std::size_t position) const;
