@@ -10,7 +10,7 @@
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QLineSeries>
-#include <QPlainTextEdit>
+#include "app/console_edit.h"
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <memory>
@@ -366,7 +366,7 @@ private slots:
     void networkFromInputKeepsTheTitle() {
         QVERIFY(QDir().mkdir("data"));
         Trigger("acCreateRandomGraph");
-        Find<QPlainTextEdit>(*window, "INPUT")->setPlainText("*Vertices 3\n*Edges\n1 2\n2 3\n");
+        Find<ConsoleEdit>(*window, "INPUT")->setPlainText("*Vertices 3\n*Edges\n1 2\n2 3\n");
         Trigger("acCreateNetworkFromInput");
         QCOMPARE(window->NetworkInMemory().vertexCount, 3);
         Settle();
