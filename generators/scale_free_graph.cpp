@@ -1,5 +1,6 @@
 #include "generators/scale_free_graph.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "generators/generator_texts.h"
@@ -51,10 +52,15 @@ void BuildScaleFreeGraph(Graph& graph, RandomSource& source, std::int32_t n, std
     if (n < 2) return;
 
     // Degrees equal the row sums at every moment: they change only where an
-    // entry turns from 0 to 1, and the diagonal is never written.
+    // entry turns from 0 to 1, and the diagonal is never written. While
+    // vertex i makes its attempts, row i holds exactly the partners i has
+    // chosen so far, and entry (k, i) exists exactly when (i, k) does; so
+    // an entry is new when linkedBy[k] is not yet i.
+    graph.ReserveEntries(2 * (1 + static_cast<std::int64_t>(n - 2) * std::max(m, 0)));
     DegreeTree degrees(n);
-    graph.At(0, 1) = 1;
-    graph.At(1, 0) = 1;
+    std::vector<std::int32_t> linkedBy(static_cast<std::size_t>(n), -1);
+    graph.Set(0, 1);
+    graph.Set(1, 0);
     degrees.Add(0);
     degrees.Add(1);
     std::int32_t degreeSum = 2;
@@ -71,18 +77,13 @@ void BuildScaleFreeGraph(Graph& graph, RandomSource& source, std::int32_t n, std
             } else {
                 partner = source.RandomBelow(i);  // ticket - 1: every weight is 1
             }
-            std::int32_t& forward = graph.At(i, partner);
-            if (forward == 0) {
-                ++degreeSum;
-                degrees.Add(i);
-            }
-            forward = 1;
-            std::int32_t& backward = graph.At(partner, i);
-            if (backward == 0) {
-                ++degreeSum;
-                degrees.Add(partner);
-            }
-            backward = 1;
+            if (linkedBy[partner] == i) continue;  // both entries are there already
+            linkedBy[partner] = i;
+            degreeSum += 2;
+            degrees.Add(i);
+            degrees.Add(partner);
+            graph.Set(i, partner);
+            graph.Set(partner, i);
         }
     }
 }
