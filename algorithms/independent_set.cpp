@@ -26,9 +26,9 @@ Conflicts ConflictsOf(const Graph& graph) {
     const std::size_t n = static_cast<std::size_t>(c.n);
     c.neighbours.assign(n, VertexBitset(n));
     for (std::size_t v = 0; v < n; ++v) {
-        const std::int32_t* row = graph.adjacency.data() + graph.Index(static_cast<std::int64_t>(v), 0);
-        for (std::size_t u = 0; u < v; ++u) {
-            if (row[u] != 0) {
+        for (const std::int32_t column : graph.Row(static_cast<std::int32_t>(v))) {
+            const std::size_t u = static_cast<std::size_t>(column);
+            if (u < v) {
                 c.neighbours[v].Set(u);
                 c.neighbours[u].Set(v);
             }

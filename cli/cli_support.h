@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "network/console_text.h"
+#include "network/graph.h"
 
 namespace nexorin::cli {
 
@@ -17,5 +18,9 @@ AppendLine PrintLinesTo(std::FILE* stream);
 // Writes bytes unchanged to standard output when path is empty, otherwise to
 // the file through a temporary file. Throws Error "Cannot create file <path>".
 void WriteOutput(const std::string& path, std::string_view bytes);
+
+// The network as the Pajek writer writes it, streamed to standard output or,
+// through a temporary file, to path; the same errors as WriteOutput.
+void WriteNetworkOutput(const std::string& path, const Graph& graph);
 
 }  // namespace nexorin::cli

@@ -79,7 +79,10 @@ TEST(IndependentSet, ResultMapHoldsEveryVertexAndSurvivesFailures) {
 TEST(IndependentSet, LiteralSearchVisitsEveryIndependentSetOnce) {
     Graph graph;
     graph.Initialize(3);
-    graph.At(0, 1) = graph.At(1, 0) = graph.At(1, 2) = graph.At(2, 1) = 1;
+    graph.Set(0, 1);
+    graph.Set(1, 0);
+    graph.Set(1, 2);
+    graph.Set(2, 1);
     IndependentSetMap best;
     long calls = 0;
     reference::FindLargestIndependentSet(graph, best, &calls);
@@ -127,7 +130,7 @@ TEST(IndependentSet, OneWayEntriesCountAsTheyDoInTheExhaustiveSearch) {
         literalGraph.Initialize(n);
         for (std::int32_t a = 0; a < n; ++a) {
             for (std::int32_t b = 0; b < n; ++b) {
-                if (rng() % 100 < 20) fastGraph.At(a, b) = literalGraph.At(a, b) = 1;
+                if (rng() % 100 < 20) { fastGraph.Set(a, b); literalGraph.Set(a, b); }
             }
         }
         IndependentSetMap fastBest;
