@@ -1,12 +1,14 @@
 // Feeds arbitrary bytes to the Pajek reader and, when they read, to Create
-// Network From Input and the writer. Only Error may escape; the network read
-// must write back to the same text.
+// Network From Input and the writer. Only Error may escape; reading labels
+// must not change what is read; the network read, labels included, must
+// write back to the same text.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "network/create_from_input.h"
 #include "network/errors.h"
@@ -24,15 +26,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     if (endpoints.size() != static_cast<std::size_t>(edges) * 2) std::abort();
-    if (vertices < 0 || vertices > 2000) return 0;  // keep the dense matrix small
 
+    std::int32_t labelledVertices = 0;
+    std::int32_t labelledEdges = 0;
+    nexorin::EndpointList labelledEndpoints;
+    std::vector<nexorin::VertexLabel> labels;
+    nexorin::ReadPajekInput(text, labelledVertices, labelledEdges, labelledEndpoints, &labels);
+    if (labelledVertices != vertices || labelledEdges != edges) std::abort();
+    for (std::size_t i = 0; i < endpoints.size(); ++i) {
+        if (labelledEndpoints[i] != endpoints[i]) std::abort();
+    }
+    for (const nexorin::VertexLabel& line : labels) {
+        if (line.label.find_first_of("\"\r\n") != std::string_view::npos) std::abort();
+    }
+
+    if (vertices < 0 || vertices > 2000) return 0;  // keep the dense matrix small
     nexorin::Graph graph;
     try {
         nexorin::CreateNetworkFromInput(text, graph, [](const std::string&) {});
     } catch (const nexorin::Error&) {
         return 0;
     }
-    // A network read from text has empty labels, so it must write back identically.
     const std::string written = nexorin::PajekText(graph);
     nexorin::Graph again;
     nexorin::CreateNetworkFromInput(written, again, [](const std::string&) {});

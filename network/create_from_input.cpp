@@ -18,9 +18,9 @@ void CheckEndpointsInRange(const EndpointList& endpoints, std::int32_t vertexCou
     }
 }
 
-NetworkInput ReadNetworkInput(std::string_view text) {
+NetworkInput ReadNetworkInput(std::string_view text, std::vector<VertexLabel>* labels) {
     NetworkInput input;
-    ReadPajekInput(text, input.vertexCount, input.edgeCount, input.endpoints);
+    ReadPajekInput(text, input.vertexCount, input.edgeCount, input.endpoints, labels);
     CheckEndpointsInRange(input.endpoints, input.vertexCount);
     return input;
 }
@@ -36,10 +36,23 @@ void AddEdgesFromList(Graph& graph, EndpointList& endpoints, bool directed) {
     }
 }
 
+namespace {
+
+// Vertex lines outside 1 .. n label nothing; a later line for the same vertex wins.
+void SetLabels(Graph& graph, const std::vector<VertexLabel>& labels) {
+    for (const VertexLabel& line : labels) {
+        if (line.vertex >= 1 && line.vertex <= graph.vertexCount) graph.nodes[line.vertex - 1].label = line.label;
+    }
+}
+
+}  // namespace
+
 void CreateNetworkFromInput(std::string_view text, Graph& graph, const AppendLine& appendLine) {
-    NetworkInput input = ReadNetworkInput(text);
+    std::vector<VertexLabel> labels;
+    NetworkInput input = ReadNetworkInput(text, &labels);
     appendLine(messages::kCreatingFromInput);
     graph.Initialize(input.vertexCount);
+    SetLabels(graph, labels);
     for (std::int32_t k = 0; k < input.edgeCount; ++k) {
         const std::int32_t a = input.endpoints.PopEndpoint();
         const std::int32_t b = input.endpoints.PopEndpoint();

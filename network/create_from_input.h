@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "network/console_text.h"
 #include "network/graph.h"
@@ -23,8 +24,8 @@ struct NetworkInput {
 };
 
 // ReadPajekInput followed by CheckEndpointsInRange; either error comes before
-// the caller has written or changed anything.
-NetworkInput ReadNetworkInput(std::string_view text);
+// the caller has written or changed anything. Fills labels when given.
+NetworkInput ReadNetworkInput(std::string_view text, std::vector<VertexLabel>* labels = nullptr);
 
 // For every pair (a, b) from the front of the list sets entry (a-1, b-1) to 1,
 // and (b-1, a-1) too unless directed. An odd last entry is left in the list.
@@ -32,10 +33,11 @@ NetworkInput ReadNetworkInput(std::string_view text);
 void AddEdgesFromList(Graph& graph, EndpointList& endpoints, bool directed);
 
 // The command: reads the text, appends "Creating Network from Input.",
-// re-initialises the graph to the vertex count read, sets one entry per
-// listed pair (one direction only), appends "Done.". Reader errors and bad
-// endpoints end it before anything is appended or changed. The caller shows
-// "Done." in the status bar.
+// re-initialises the graph to the vertex count read, gives each vertex the
+// label of its vertex line (vertices without one keep an empty label), sets
+// one entry per listed pair (one direction only), appends "Done.". Reader
+// errors and bad endpoints end it before anything is appended or changed.
+// The caller shows "Done." in the status bar.
 void CreateNetworkFromInput(std::string_view text, Graph& graph, const AppendLine& appendLine);
 
 }  // namespace nexorin

@@ -9,6 +9,8 @@ namespace nexorin {
 namespace {
 
 bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
 
 // ASCII-only case folding, as the keywords are ASCII.
 bool EqualsIgnoringCase(std::string_view token, std::string_view lowerKeyword) {
@@ -28,13 +30,180 @@ int HexDigit(char c) {
     return -1;
 }
 
-// Pops tokens until one equals the keyword; false when the tokens run out.
-bool SkipPast(TokenList& tokens, std::string_view lowerKeyword) {
-    while (!tokens.empty()) {
-        if (EqualsIgnoringCase(tokens.PopToken(), lowerKeyword)) return true;
-    }
-    return false;
+enum class Section { kNone, kPairs, kLists };
+
+// "*edges" and "*arcs" list pairs, "*edgeslist" and "*arcslist" a vertex and
+// its neighbours. Direction does not matter: every listed pair is one entry.
+Section SectionOf(std::string_view token) {
+    if (token.empty() || token[0] != '*') return Section::kNone;
+    if (EqualsIgnoringCase(token, "*edges") || EqualsIgnoringCase(token, "*arcs")) return Section::kPairs;
+    if (EqualsIgnoringCase(token, "*edgeslist") || EqualsIgnoringCase(token, "*arcslist")) return Section::kLists;
+    return Section::kNone;
 }
+
+// Walks the text in place, line by line and token by token. Lines end at a
+// line feed or a carriage return; tokens on a line are separated by blanks and
+// tabs. Blank lines and comment lines (first non-blank byte "%") are skipped.
+class Cursor {
+public:
+    explicit Cursor(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+
+    // Leaves the current line (the first call starts at the text's first
+    // line) and stops at the first token of the next line that has one.
+    // False at the end of the text.
+    bool NextLine() {
+        if (started_) {
+            while (p_ != end_ && !IsLineEnd(*p_)) ++p_;
+        }
+        started_ = true;
+        for (;;) {
+            while (p_ != end_ && (IsBlank(*p_) || IsLineEnd(*p_))) ++p_;
+            if (p_ == end_) return false;
+            if (*p_ != '%') return true;
+            while (p_ != end_ && !IsLineEnd(*p_)) ++p_;
+        }
+    }
+
+    // The next token on the current line; false at the line's end.
+    bool Token(std::string_view& token) {
+        while (p_ != end_ && IsBlank(*p_)) ++p_;
+        if (p_ == end_ || IsLineEnd(*p_)) return false;
+        const char* start = p_;
+        while (p_ != end_ && !IsSeparator(*p_)) ++p_;
+        token = std::string_view(start, static_cast<std::size_t>(p_ - start));
+        return true;
+    }
+
+    const char* Position() const { return p_; }
+    void Rewind(const char* position) { p_ = position; }
+
+private:
+    const char* p_;
+    const char* end_;
+    bool started_ = false;
+};
+
+// The label at the start of [from, to): quoted text up to the next quote (or
+// to), or a bare word up to a blank, tab or quote. A label therefore never
+// holds a quote, so what the writer writes reads back unchanged.
+std::string_view LabelIn(const char* from, const char* to) {
+    while (from != to && IsBlank(*from)) ++from;
+    if (from == to) return {};
+    const char* end = from;
+    if (*from == '"') {
+        ++from;
+        end = from;
+        while (end != to && *end != '"') ++end;
+    } else {
+        while (end != to && !IsBlank(*end) && *end != '"') ++end;
+    }
+    return std::string_view(from, static_cast<std::size_t>(end - from));
+}
+
+std::int32_t WholeNumberOrFail(std::string_view token) {
+    std::int32_t value = 0;
+    if (!ParseWholeNumber(token, value)) throw Error(messages::kAlphaToInteger);
+    return value;
+}
+
+// The edge sections: everything from the first section keyword on.
+class EdgeReader {
+public:
+    EdgeReader(Cursor& cursor, EndpointList& numbers) : cursor_(cursor), numbers_(numbers) {}
+
+    // Reads from just after a section keyword to the end of the text.
+    void Read(Section section) {
+        ReadKeywordLine(section);
+        while (cursor_.NextLine()) {
+            const char* lineStart = cursor_.Position();
+            if (*lineStart == '*') {
+                std::string_view first;
+                cursor_.Token(first);
+                const Section next = SectionOf(first);
+                if (next != Section::kNone) {
+                    ReadKeywordLine(next);
+                    continue;
+                }
+                cursor_.Rewind(lineStart);
+            }
+            if (section_ == Section::kLists) {
+                ReadListLine();
+            } else {
+                ReadPairLine();
+            }
+        }
+        if (Odd()) throw Error(messages::kOddEdgeCount);
+    }
+
+private:
+    bool Odd() const { return numbers_.size() % 2 != 0; }
+
+    // The rest of a keyword's line: whole numbers only, so that a network
+    // written on one line reads as before.
+    void ReadKeywordLine(Section section) {
+        if (Odd()) throw Error(messages::kOddEdgeCount);
+        section_ = section;
+        if (section_ == Section::kLists) {
+            ReadListLine();
+        } else {
+            ReadWholeNumbers();
+        }
+    }
+
+    void ReadWholeNumbers() {
+        std::string_view token;
+        while (cursor_.Token(token)) numbers_.push_back(WholeNumberOrFail(token));
+    }
+
+    // Whole numbers that pair up, across lines if need be; or, for a line
+    // that starts a new pair, one edge followed by its value and attributes.
+    void ReadPairLine() {
+        if (Odd()) {
+            ReadWholeNumbers();
+            return;
+        }
+        std::string_view token;
+        cursor_.Token(token);
+        const std::int32_t a = WholeNumberOrFail(token);
+        numbers_.push_back(a);
+        if (!cursor_.Token(token)) return;  // the pair goes on on a later line
+        numbers_.push_back(WholeNumberOrFail(token));
+
+        const char* rest = cursor_.Position();
+        std::size_t count = 0;
+        bool allWhole = true;
+        bool sectionLike = false;
+        while (cursor_.Token(token)) {
+            ++count;
+            std::int32_t value = 0;
+            if (allWhole && !ParseWholeNumber(token, value)) allWhole = false;
+            if (token[0] == '*') sectionLike = true;
+        }
+        if (count == 0) return;
+        if (allWhole && count % 2 == 0) {
+            cursor_.Rewind(rest);
+            ReadWholeNumbers();
+        } else if (sectionLike) {
+            throw Error(messages::kAlphaToInteger);  // a keyword must start its line
+        }
+    }
+
+    // A vertex and its neighbours: one pair per neighbour.
+    void ReadListLine() {
+        std::string_view token;
+        if (!cursor_.Token(token)) return;
+        const std::int32_t from = WholeNumberOrFail(token);
+        while (cursor_.Token(token)) {
+            const std::int32_t to = WholeNumberOrFail(token);
+            numbers_.push_back(from);
+            numbers_.push_back(to);
+        }
+    }
+
+    Cursor& cursor_;
+    EndpointList& numbers_;
+    Section section_ = Section::kNone;
+};
 
 }  // namespace
 
@@ -94,29 +263,65 @@ bool ParseWholeNumber(std::string_view token, std::int32_t& value) {
 }
 
 void ReadPajekInput(std::string_view text, std::int32_t& vertexCount, std::int32_t& edgeCount,
-                    EndpointList& endpoints) {
-    TokenList tokens;
-    SplitTokens(text, tokens);
-    if (tokens.empty()) throw Error(messages::kInputProblem);
+                    EndpointList& endpoints, std::vector<VertexLabel>* labels) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
+    Cursor cursor(text);
+    std::string_view token;
 
-    if (!SkipPast(tokens, "*vertices") || tokens.empty()) throw Error(messages::kInputProblem);
+    // Everything before "*vertices" is dropped unread (a "*Network" line, say).
+    bool found = false;
+    while (!found && cursor.NextLine()) {
+        while (cursor.Token(token)) {
+            if (EqualsIgnoringCase(token, "*vertices")) {
+                found = true;
+                break;
+            }
+        }
+    }
+    if (!found) throw Error(messages::kInputProblem);
+    if (!cursor.Token(token) && !(cursor.NextLine() && cursor.Token(token))) throw Error(messages::kInputProblem);
     std::int32_t count = 0;
-    if (!ParseWholeNumber(tokens.PopToken(), count)) count = 0;
-    if (!SkipPast(tokens, "*edges")) throw Error(messages::kInputProblem);
+    if (!ParseWholeNumber(token, count)) count = 0;
+
+    // The rest of the count's line, then the vertex lines, up to the first
+    // section keyword wherever it stands.
+    std::vector<VertexLabel> readLabels;
+    bool vertexLines = labels != nullptr;
+    Section section = Section::kNone;
+    while (cursor.Token(token)) {
+        section = SectionOf(token);
+        if (section != Section::kNone) break;
+    }
+    while (section == Section::kNone) {
+        if (!cursor.NextLine()) throw Error(messages::kInputProblem);
+        std::string_view first;
+        cursor.Token(first);
+        section = SectionOf(first);
+        if (section != Section::kNone) break;
+        const char* afterFirst = cursor.Position();
+        const char* labelEnd = afterFirst;
+        while (cursor.Token(token)) {
+            section = SectionOf(token);
+            if (section != Section::kNone) break;
+            labelEnd = cursor.Position();
+        }
+        if (!vertexLines) continue;
+        std::int32_t vertex = 0;
+        if (first[0] == '*') {
+            vertexLines = false;  // another section: its lines are no vertex lines
+        } else if (ParseWholeNumber(first, vertex)) {
+            readLabels.push_back({vertex, LabelIn(afterFirst, labelEnd)});
+        }
+    }
 
     EndpointList numbers;
-    std::size_t read = 0;
-    while (!tokens.empty()) {
-        std::int32_t v = 0;
-        if (!ParseWholeNumber(tokens.PopToken(), v)) throw Error(messages::kAlphaToInteger);
-        numbers.push_back(v);
-        ++read;
-    }
-    if (read % 2 != 0) throw Error(messages::kOddEdgeCount);
+    EdgeReader(cursor, numbers).Read(section);
 
     vertexCount = count;
-    edgeCount = static_cast<std::int32_t>(read / 2);
+    edgeCount = static_cast<std::int32_t>(numbers.size() / 2);
     endpoints = std::move(numbers);
+    if (labels != nullptr) *labels = std::move(readLabels);
 }
 
 }  // namespace nexorin

@@ -1,8 +1,9 @@
 #pragma once
-// Console text to a network description: vertex count, edge count and the
-// flat list of 1-based endpoints, two per edge. Tokens are the runs of bytes
-// between blanks, tabs, line feeds and carriage returns; there is no quoting
-// and no comment syntax. Reading is linear in the size of the text.
+// Console text to a network description: vertex count, edge count, the
+// flat list of 1-based endpoints, two per edge, and the vertex labels.
+// SplitTokens knows no quoting and no comments; the reader also knows lines,
+// comment lines, quoted labels and edge values (see ReadPajekInput).
+// Reading is linear in the size of the text.
 
 #include <cstddef>
 #include <cstdint>
@@ -62,13 +63,37 @@ void SplitTokens(std::string_view text, TokenList& list);
 // ($FFFFFFFF is -1). Returns false for anything else.
 bool ParseWholeNumber(std::string_view token, std::int32_t& value);
 
-// Reads "*vertices" (any case), the vertex count (0 when not a whole number),
-// then everything after "*edges" (any case) as whole numbers.
+// The label of one vertex line, viewed in the text read.
+struct VertexLabel {
+    std::int32_t vertex;  // 1-based, as written; not checked against the count
+    std::string_view label;
+};
+
+// Reads a Pajek network:
+// - A UTF-8 byte-order mark at the start is skipped; lines whose first
+//   non-blank byte is "%" are comments and are skipped everywhere.
+// - The first token "*vertices" (any case) is followed by the vertex count
+//   (0 when not a whole number).
+// - The first later token "*edges" or "*arcs" starts the pair sections,
+//   "*edgeslist" or "*arcslist" a list section. Both kinds are read alike
+//   whatever the direction: one pair per listed pair, in text order. A further
+//   section starts with its keyword as the first token of a line.
+// - Numbers on the keyword's own line, and numbers that continue a pair left
+//   open by an earlier line, are whole numbers read in pairs. A pair line that
+//   starts a new pair and holds anything but an even count of whole numbers is
+//   one edge: its first two tokens are the endpoints and the rest (a weight,
+//   attributes) is ignored; a word starting with "*" there is an error.
+// - A list line is a vertex followed by its neighbours.
+// - When labels is given, each vertex line after the "*vertices" line (up to
+//   the next line starting with "*") adds its label: the quoted text after the
+//   vertex number (up to the next quote or the end of the line), or the bare
+//   word there (up to a blank, tab or quote). Anything after it is ignored.
 // Throws Error with "There is a problem with the input given!" when the
-// tokens run out before the edge section, "Alpha to Integer Conversion
-// Problem in the input file!" for a non-number after "*edges", and "Number of
-// edges must be even." for an odd count. edgeCount counts pairs.
+// tokens run out before an edge section, "Alpha to Integer Conversion
+// Problem in the input file!" for a non-number where an endpoint must stand,
+// and "Number of edges must be even." when a section ends with an odd count.
+// edgeCount counts pairs.
 void ReadPajekInput(std::string_view text, std::int32_t& vertexCount, std::int32_t& edgeCount,
-                    EndpointList& endpoints);
+                    EndpointList& endpoints, std::vector<VertexLabel>* labels = nullptr);
 
 }  // namespace nexorin

@@ -26,6 +26,19 @@ TEST(CliRead, WritesNetworkAndConsoleLines) {
     fs::remove_all(dir);
 }
 
+TEST(CliRead, KeepsLabelsAndReadsWeightedArcs) {
+    const std::string dir = MakeTempDir("cli-read-labels");
+    // as igraph writes a directed, weighted, labelled network; with a comment and a byte-order mark
+    WriteFile(dir + "/in.net",
+              "\xEF\xBB\xBF% from igraph\n*Vertices 3\n1 \"a b\" 0.5 0.25 1 \"box\" ic \"Red\"\n2 \"c\" 0 0 1\n"
+              "*Arcs\n1 2 1 c \"Blue\"\n3 1 2.5\n");
+    const CliResult r = RunCli({"read", dir + "/in.net", "-o", dir + "/out.net"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "Creating Network from Input.\nDone.\n");
+    EXPECT_EQ(ReadFile(dir + "/out.net"), "*Vertices 3\r\n1 \"a b\"\r\n2 \"c\"\r\n3 \"\"\r\n*Edges\r\n1 2\r\n3 1\r\n");
+    fs::remove_all(dir);
+}
+
 TEST(CliRead, ErrorsExitOneWithMessageAndNoOutputFile) {
     const std::string dir = MakeTempDir("cli-read-errors");
     struct Case {
@@ -36,6 +49,8 @@ TEST(CliRead, ErrorsExitOneWithMessageAndNoOutputFile) {
         {"*Vertices 2 *Edges 1", "Number of edges must be even.\n"},
         {"*Vertices 2 *Edges 1 b", "Alpha to Integer Conversion Problem in the input file!\n"},
         {"*Vertices 2 *Edges 1 3", "Edge endpoint 3 is outside the vertex range 1 to 2\n"},
+        {"*Vertices 2\n*Edges\n1 b 1\n", "Alpha to Integer Conversion Problem in the input file!\n"},
+        {"*Vertices 2\n*Arcs\n1 2 1\n2\n", "Number of edges must be even.\n"},
     };
     for (const Case& c : cases) {
         WriteFile(dir + "/in.net", c.input);

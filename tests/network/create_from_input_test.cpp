@@ -114,9 +114,25 @@ TEST(CreateNetworkFromInput, RoundTripsWriterOutput) {
     run.Create(PajekText(original));
     ASSERT_EQ(run.graph.vertexCount, 4);
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(run.graph.nodes[i].label, "");
+        EXPECT_EQ(run.graph.nodes[i].label, original.nodes[i].label);
         for (int j = 0; j < 4; ++j) EXPECT_EQ(run.graph.At(i, j), original.At(i, j));
     }
+    EXPECT_EQ(PajekText(run.graph), PajekText(original));
+}
+
+TEST(CreateNetworkFromInput, KeepsLabelsOfVertexLines) {
+    Session run;
+    run.Create("*Vertices 4\n1 \"alpha beta\" 0.1 0.2 0.3 box\n3 gamma 1 2\n9 \"nine\"\n*Edges\n1 3 2.5\n");
+    EXPECT_EQ(run.graph.nodes[0].label, "alpha beta");
+    EXPECT_EQ(run.graph.nodes[1].label, "");  // no vertex line
+    EXPECT_EQ(run.graph.nodes[2].label, "gamma");
+    EXPECT_EQ(run.graph.nodes[3].label, "");
+    EXPECT_EQ(PajekText(run.graph), "*Vertices 4\r\n1 \"alpha beta\"\r\n2 \"\"\r\n3 \"gamma\"\r\n4 \"\"\r\n"
+                                    "*Edges\r\n1 3\r\n");
+
+    // A later network without labels leaves none of the old ones behind.
+    run.Create("*Vertices 4 *Edges");
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(run.graph.nodes[i].label, "");
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <random>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "network/errors.h"
@@ -124,6 +129,187 @@ TEST(ReadPajekInput, Errors) {
         } catch (const Error& error) {
             EXPECT_STREQ(error.what(), c.message) << c.text;
         }
+    }
+}
+
+struct ReadCase {
+    const char* text;
+    std::int32_t vertices;
+    std::vector<std::int32_t> endpoints;
+};
+
+TEST(ReadPajekInput, EdgeValuesSectionsAndComments) {
+    const ReadCase cases[] = {
+        // the first two numbers of an edge line are its ends; the rest is its value
+        {"*Vertices 3\n*Edges\n1 2 1\n2 3 1\n", 3, {1, 2, 2, 3}},
+        {"*Vertices 3\n*Edges\n1 2 1 c Blue\n2 3 2 c \"Red\" p Dashed\n", 3, {1, 2, 2, 3}},
+        {"*vertices 3\n*edges\n1 2 1.0\n3 1 0.5\n", 3, {1, 2, 3, 1}},
+        {"*Vertices 3\n*Edges\n1 2 3 4 5\n", 3, {1, 2}},
+        // lines of whole pairs, and pairs that go on across lines, read as always
+        {"*Vertices 4\n*Edges\n1 2 3 4\n2 3\n", 4, {1, 2, 3, 4, 2, 3}},
+        {"*Vertices 4\n*Edges\n1\n2 3 4\n", 4, {1, 2, 3, 4}},
+        {"*Vertices 4\n*Edges\n1\n2\n", 4, {1, 2}},
+        {"*vertices 4 *edges 1 2", 4, {1, 2}},
+        {"*Vertices 4 *Edges 1 2 3 4 \n 1 1 9\n", 4, {1, 2, 3, 4, 1, 1}},
+        // arcs read as edges, one entry per listed pair, in any order of sections
+        {"*Vertices 3\n*Arcs\n1 2\n*Edges\n2 3\n", 3, {1, 2, 2, 3}},
+        {"*Vertices 3\n*Edges\n2 3\n*Arcs\n1 2 1\n*arcs\n3 3\n", 3, {2, 3, 1, 2, 3, 3}},
+        {"*Vertices 3\n*Arcs\n1 2 2.5\n", 3, {1, 2}},
+        {"*Vertices 3 *Arcs 1 2", 3, {1, 2}},
+        {"*Vertices 3\n*Arcs\n", 3, {}},
+        // lists: a vertex and its neighbours
+        {"*Vertices 4\n*Edgeslist\n1 2 3\n4\n*Arcslist\n2 4\n*Edges\n3 4\n", 4, {1, 2, 1, 3, 2, 4, 3, 4}},
+        // comments and a byte-order mark
+        {"\xEF\xBB\xBF*Vertices 2\n*Edges\n1 2\n", 2, {1, 2}},
+        {"% *Vertices 9\n*Vertices 2\n% *Edges\n1 \"a\"\n%\n*Edges\n  % 1 1\n1 2\n% x\n", 2, {1, 2}},
+        {"*Vertices\n% 9\n2 *Edges 1 2", 2, {1, 2}},
+        {"*Vertices 3\n*Edges\n1\n% the pair goes on\n2\n", 3, {1, 2}},
+        {"*Vertices 2\r*Edges\r1 2 5\r\n2 1 5\r\n", 2, {1, 2, 2, 1}},
+        // other sections before the first edge keyword are still skipped
+        {"*Network n\n*Vertices 4 2\n1 \"a\"\n*Partition\n1 2\n*Edges\n1 3\n", 4, {1, 3}},
+    };
+    for (const ReadCase& c : cases) {
+        const Read r = ReadText(c.text);
+        EXPECT_EQ(r.vertices, c.vertices) << c.text;
+        EXPECT_EQ(r.edges, static_cast<std::int32_t>(c.endpoints.size() / 2)) << c.text;
+        EXPECT_EQ(r.endpoints, c.endpoints) << c.text;
+    }
+}
+
+TEST(ReadPajekInput, ErrorsOfTheNewForms) {
+    const ErrorCase cases[] = {
+        {"*Vertices 3\n*Edges\n1 c Blue\n", messages::kAlphaToInteger},
+        {"*Vertices 3\n*Edges\nc 1 2\n", messages::kAlphaToInteger},
+        {"*Vertices 3\n*Edges\n1 2.0 3\n", messages::kAlphaToInteger},
+        {"*Vertices 3\n*Edges\n1\n2 c\n", messages::kAlphaToInteger},  // a pair that goes on takes numbers only
+        {"*Vertices 3\n*Edges\n1 2 *Arcs 2 3\n", messages::kAlphaToInteger},  // a keyword starts its line
+        {"*Vertices 3\n*Edges\n1 2\n*Matrix\n0 1 0\n", messages::kAlphaToInteger},
+        {"*Vertices 3\n*Edges\n1 2\n*Vertices 3\n", messages::kAlphaToInteger},
+        {"*Vertices 3\n*Edgeslist\n1 2 x\n", messages::kAlphaToInteger},
+        {"*Vertices 3 *Edges 1 2 3\n", messages::kOddEdgeCount},  // the keyword's line takes numbers only
+        {"*Vertices 3\n*Edges\n1 2 3\n4\n", messages::kOddEdgeCount},
+        {"*Vertices 3\n*Edges\n1\n*Arcs\n2\n", messages::kOddEdgeCount},
+        {"% *Vertices 3 *Edges 1 2\n", messages::kInputProblem},
+        {"*Vertices 3\n% *Edges\n", messages::kInputProblem},
+        {"*Vertices 3\n*Edges\n1 2\n*Network second\n", messages::kAlphaToInteger},
+    };
+    for (const auto& c : cases) {
+        std::int32_t v = 0, e = 0;
+        EndpointList list;
+        try {
+            ReadPajekInput(c.text, v, e, list);
+            ADD_FAILURE() << "no error for: " << c.text;
+        } catch (const Error& error) {
+            EXPECT_STREQ(error.what(), c.message) << c.text;
+        }
+    }
+}
+
+std::vector<std::pair<std::int32_t, std::string>> LabelsOf(std::string_view text) {
+    std::int32_t v = 0, e = 0;
+    EndpointList list;
+    std::vector<VertexLabel> labels{{7, "stale"}};
+    ReadPajekInput(text, v, e, list, &labels);
+    std::vector<std::pair<std::int32_t, std::string>> out;
+    for (const VertexLabel& l : labels) out.emplace_back(l.vertex, std::string(l.label));
+    return out;
+}
+
+using Labels = std::vector<std::pair<std::int32_t, std::string>>;
+
+TEST(ReadPajekInput, VertexLabels) {
+    EXPECT_EQ(LabelsOf("*Vertices 5\r\n1 \"a b\" 0.1 0.2\r\n2 word 1 2 ellipse\r\n3\r\n4 \"\"\r\n"
+                       "5 \"open\r\n*Edges\r\n"),
+              (Labels{{1, "a b"}, {2, "word"}, {3, ""}, {4, ""}, {5, "open"}}));
+    // a bare word ends at a quote, so no label ever holds one
+    EXPECT_EQ(LabelsOf("*Vertices 2\n1 a\"b\" c\n2\t\"x\ty\"\"z\"\n*Edges"), (Labels{{1, "a"}, {2, "x\ty"}}));
+    // only lines after the count's line, before the first other "*" line; any number
+    EXPECT_EQ(LabelsOf("*Vertices 2 1 \"no\"\n% 1 \"no\"\n9 \"nine\"\n2 \"b\"\n*Partition\n1 \"no\"\n*Edges\n"),
+              (Labels{{9, "nine"}, {2, "b"}}));
+    EXPECT_EQ(LabelsOf("*Vertices 2\n1 \"a\" *Edges 1 2\n"), (Labels{{1, "a"}}));
+    EXPECT_EQ(LabelsOf("*Vertices 2 *Edges 1 2"), Labels{});
+}
+
+// The rule the reader kept for every line of whole pairs: all tokens after the
+// first "*edges" are whole numbers, read two by two across line breaks.
+std::vector<std::int32_t> PairsAsTokens(std::string_view text) {
+    TokenList tokens;
+    SplitTokens(text, tokens);
+    while (!tokens.empty() && tokens.PopToken() != "*Edges") {
+    }
+    std::vector<std::int32_t> out;
+    while (!tokens.empty()) out.push_back(std::stoi(std::string(tokens.PopToken())));
+    return out;
+}
+
+TEST(ReadPajekInput, LinesOfWholePairsReadAsTokens) {
+    // Random edge sections whose lines never start a pair with an odd count of
+    // numbers above one: such text reads exactly as a plain list of tokens.
+    std::mt19937 rng(5);
+    const char* breaks[] = {"\n", "\r\n", "\r", "\n\n", " \t\n"};
+    for (int round = 0; round < 500; ++round) {
+        std::string text = "*Network r\r\n*Vertices 9\r\n1 \"v 1\" 0.5 0.5\r\n2 w\r\n*Edges";
+        text += breaks[rng() % 5];
+        bool open = false;
+        const int lines = static_cast<int>(rng() % 12);
+        for (int line = 0; line < lines || open; ++line) {
+            const int even[] = {0, 1, 2, 2, 4, 6};
+            const int count = open ? static_cast<int>(rng() % 6) : even[rng() % 6];
+            if (line >= lines && count % 2 == 0) continue;
+            for (int k = 0; k < count; ++k) {
+                text += (rng() % 4 == 0 ? "\t" : " ");
+                text += std::to_string(rng() % 9 + 1);
+            }
+            if (count % 2 == 1) open = !open;
+            text += breaks[rng() % 5];
+        }
+        const Read r = ReadText(text);
+        EXPECT_EQ(r.endpoints, PairsAsTokens(text)) << text;
+        EXPECT_EQ(r.vertices, 9);
+    }
+}
+
+using Pairs = std::vector<std::pair<std::int32_t, std::int32_t>>;
+
+// Files written by igraph and NetworkX (see pajek/make_fixtures.py) read as
+// those libraries read them back.
+TEST(ReadPajekInput, FilesOfOtherTools) {
+    struct Fixture {
+        const char* file;
+        std::int32_t vertices;
+        Pairs pairs;
+        std::vector<std::string> labels;
+    } fixtures[] = {
+        {"igraph_weighted.net", 4, {{1, 2}, {1, 2}, {1, 3}, {2, 3}, {3, 4}, {4, 4}}, {"alpha", "beta gamma", "c", "d"}},
+        {"igraph_directed.net", 5, {{1, 2}, {2, 1}, {3, 2}, {4, 4}, {5, 1}}, {"a", "b", "c", "d", "e"}},
+        {"networkx_weighted.net", 4, {{1, 2}, {1, 3}, {2, 3}}, {"a", "b", "c d", "e"}},
+        {"networkx_directed.net", 4, {{1, 2}, {2, 1}, {3, 1}, {3, 4}}, {"1", "2", "3", "4"}},
+    };
+    for (const Fixture& f : fixtures) {
+        std::ifstream in(std::string(NEXORIN_TEST_DATA_DIR) + "/pajek/" + f.file, std::ios::binary);
+        ASSERT_TRUE(in) << f.file;
+        std::stringstream content;
+        content << in.rdbuf();
+        const std::string text = content.str();
+
+        std::int32_t vertices = 0, edges = 0;
+        EndpointList endpoints;
+        std::vector<VertexLabel> labels;
+        ReadPajekInput(text, vertices, edges, endpoints, &labels);
+        EXPECT_EQ(vertices, f.vertices) << f.file;
+        Pairs pairs;
+        while (!endpoints.empty()) {
+            const std::int32_t a = endpoints.PopEndpoint();
+            pairs.emplace_back(a, endpoints.PopEndpoint());
+        }
+        std::sort(pairs.begin(), pairs.end());
+        EXPECT_EQ(pairs, f.pairs) << f.file;
+        std::vector<std::string> read;
+        for (const VertexLabel& l : labels) {
+            EXPECT_EQ(l.vertex, static_cast<std::int32_t>(read.size()) + 1) << f.file;
+            read.emplace_back(l.label);
+        }
+        EXPECT_EQ(read, f.labels) << f.file;
     }
 }
 
