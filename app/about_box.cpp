@@ -18,7 +18,7 @@ TFAbout::TFAbout(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 12);
 
-    auto* title = new QLabel("Nexorin v1.0", this);
+    auto* title = new QLabel(kAboutTitle, this);
     title->setObjectName("lbTitle");
     title->setFont(ArialFont(27, true));
     title->setStyleSheet("color: red;");

@@ -1,5 +1,7 @@
 #include "app/band_container.h"
 
+#include <QEvent>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -39,16 +41,34 @@ void Band::SetExpanded(bool expanded) {
     emit ExpandedChanged(expanded);
 }
 
-BandContainer::BandContainer(QWidget* parent) : QScrollArea(parent) {
+BandContainer::BandContainer(int contentWidth, QWidget* parent) : QScrollArea(parent), contentWidth_(contentWidth) {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setWidgetResizable(true);
+    verticalScrollBar()->installEventFilter(this);
+    FitWidth();
     auto* inner = new QWidget(this);
+    inner->setObjectName("SCROLLMAXContent");
     column_ = new QVBoxLayout(inner);
     column_->setContentsMargins(0, 0, 0, 0);
     column_->setSpacing(2);
     column_->addStretch(1);
     setWidget(inner);
+}
+
+bool BandContainer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == verticalScrollBar() && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+        FitWidth();
+    }
+    return QScrollArea::eventFilter(watched, event);
+}
+
+// The bar's width is added beside the content, never taken from it.
+void BandContainer::FitWidth() {
+    const QScrollBar* bar = verticalScrollBar();
+    const int barWidth = bar->isVisibleTo(this) ? bar->sizeHint().width() : 0;
+    setFixedWidth(contentWidth_ + barWidth);
 }
 
 void BandContainer::AddBand(Band* band) {

@@ -28,12 +28,22 @@ private:
     int expandedHeight_;
 };
 
+// The bands keep a fixed content width. When they are taller than the
+// container, it scrolls vertically and grows by the scroll bar's width, so
+// the bar sits beside the bands instead of over them.
 class BandContainer : public QScrollArea {
     Q_OBJECT
 public:
-    explicit BandContainer(QWidget* parent = nullptr);
+    explicit BandContainer(int contentWidth, QWidget* parent = nullptr);
     void AddBand(Band* band);
+    int ContentWidth() const { return contentWidth_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void FitWidth();
+
     QVBoxLayout* column_;
+    int contentWidth_;
 };

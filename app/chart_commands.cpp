@@ -6,6 +6,7 @@
 
 #include "app/chart_view.h"
 #include "app/degree_table_model.h"
+#include "app/error_box.h"
 #include "app/main_window.h"
 #include "app/spin_edit.h"
 #include "stats/chart_points.h"
@@ -15,11 +16,21 @@ namespace {
 std::int32_t SmoothingWidth(const SpinEdit* edit) { return static_cast<std::int32_t>(std::trunc(edit->value())); }
 }  // namespace
 
-void TFMain::FillDegreeTable() { degreeModel_->SetRows(nexorin::DegreeTableRows(graph_)); }
+void TFMain::FillDegreeTable() {
+    degreeModel_->SetRows(nexorin::DegreeTableRows(graph_));
+    fitLinePending_ = true;
+}
 
 void TFMain::DrawDegreeChart() {
     const std::vector<std::int32_t> degrees = degreeModel_->DegreeColumn(graph_.vertexCount);
     degreeChart_->SetPoints(nexorin::DegreeChartPoints(degrees, SmoothingWidth(seSmooth_)));
+    // A fit that fails is reported without ending the refresh, so the age
+    // chart is still drawn.
+    try {
+        DrawPowerLawFit();
+    } catch (...) {
+        errorBox_.Show(this, CurrentExceptionMessage());
+    }
 }
 
 void TFMain::DrawAgeChart() {

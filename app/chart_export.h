@@ -5,10 +5,12 @@
 // nexorin-cli both export through here.
 
 #include <QString>
+#include <string>
 
 #include "network/graph.h"
 
 class ChartView;
+class QWidget;
 
 namespace nexorin {
 
@@ -22,10 +24,19 @@ struct ExportPaths {
 
 ExportPaths ExportPathsFor(const QString& title);
 
+// A widget as it looks now, recorded as a metafile at its current size;
+// empty when the painting could not be recorded.
+std::string RenderAsMetafile(QWidget& chart);
+
+// Saves RenderAsMetafile(chart) to path, complete or not at all. Throws Error
+// "Cannot create file <path>: <reason>".
+void SaveChartAsMetafile(QWidget& chart, const QString& path);
+
 // Writes the three files in order, each chart as it looks now. The title is
 // the first line of the degree chart's title. The directory is not created.
-// The first file that cannot be written throws Error "Cannot create file
-// <path>"; the files before it stay written, the ones after it are not.
+// The first chart that cannot be written throws Error "Cannot create file
+// <path>: <reason>"; the files before it stay written, the ones after it are
+// not.
 void ExportChartsAndNetwork(ChartView& degreeChart, ChartView& ageChart, const Graph& graph);
 
 }  // namespace nexorin

@@ -1,6 +1,9 @@
 #include "app/chart_view.h"
 
 #include <QChart>
+#include <QGraphicsLayout>
+#include <QGraphicsTextItem>
+#include <QTextDocument>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QMouseEvent>
@@ -9,6 +12,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/chart_title_wrap.h"
 #include "app/fonts.h"
 
 namespace {
@@ -22,6 +26,29 @@ QLineSeries* MakeSeries(const QString& name) {
     series->setPointsVisible(false);
     series->setPointLabelsVisible(false);
     return series;
+}
+
+constexpr int kSmallestTitlePixels = 11;
+
+// Qt Charts' own title: the one text item that is a direct child of the
+// chart (axis titles belong to their axes). It elides what does not fit on
+// one line, so a title that needs more lines is drawn by a text item of ours.
+QGraphicsTextItem* ChartsOwnTitle(const QChart& chart, const QGraphicsTextItem* ours) {
+    for (QGraphicsItem* item : chart.childItems()) {
+        auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item);
+        if (text != nullptr && text != ours) return text;
+    }
+    return nullptr;
+}
+
+// Measures text the way Qt Charts decides whether its title fits: as rich
+// text in a text item with the title's document margin.
+qreal TextItemWidth(const QString& html, const QFont& font, qreal documentMargin) {
+    static QGraphicsTextItem* probe = new QGraphicsTextItem;  // reused; lives for the process
+    probe->setFont(font);
+    probe->document()->setDocumentMargin(documentMargin);
+    probe->setHtml(html);
+    return probe->boundingRect().width();
 }
 }  // namespace
 
@@ -38,6 +65,7 @@ ChartView::ChartView(const QString& objectName, const QString& seriesName, QWidg
     chart->setTitleBrush(Qt::blue);
     chart->setAnimationOptions(QChart::GridAxisAnimations);
     setChart(chart);
+    baseMargins_ = chart->margins();
     setRenderHint(QPainter::Antialiasing);
     setRubberBand(QChartView::RectangleRubberBand);  // drag a rectangle to zoom, right click to zoom out
     setBackgroundBrush(Qt::white);
@@ -109,7 +137,39 @@ void ChartView::ApplyAxes() {
     shown->setVisible(true);
     shown->attachAxis(axisX);
     shown->attachAxis(axisY);
+    if (overlay_ != nullptr) {
+        overlay_->attachAxis(axisX);
+        overlay_->attachAxis(axisY);
+    }
+    SetOverlay(std::vector<nexorin::ChartPoint>(overlayPoints_));
     FitAxes();
+}
+
+void ChartView::SetOverlay(const std::vector<nexorin::ChartPoint>& points) {
+    overlayPoints_ = points;
+    if (points.empty()) {
+        if (overlay_ != nullptr) {
+            chart()->removeSeries(overlay_);
+            delete overlay_;
+            overlay_ = nullptr;
+        }
+        return;
+    }
+    if (overlay_ == nullptr) {
+        overlay_ = new QLineSeries;
+        overlay_->setObjectName(objectName() + "Overlay");
+        QPen pen(QColor(0, 0, 160));
+        pen.setWidth(2);
+        pen.setStyle(Qt::DashLine);
+        overlay_->setPen(pen);
+        chart()->addSeries(overlay_);
+        for (QAbstractAxis* axis : chart()->axes()) overlay_->attachAxis(axis);
+    }
+    QList<QPointF> drawn;
+    for (const nexorin::ChartPoint& p : points) {
+        if (!logarithmic_ || (p.x > 0 && p.y > 0)) drawn.append(QPointF(p.x, p.y));
+    }
+    overlay_->replace(drawn);
 }
 
 void ChartView::FitAxes() {
@@ -152,9 +212,81 @@ void ChartView::FitAxes() {
     }
 }
 
-void ChartView::SetTitle(const QString& title) { chart()->setTitle(title); }
+void ChartView::SetTitle(const QString& title) {
+    title_ = title;
+    chart()->setTitle(title);
+    LayOutTitle();
+}
 
-QString ChartView::TitleLine() const { return chart()->title().section(u'\n', 0, 0); }
+QString ChartView::TitleLine() const { return title_.section(u'\n', 0, 0); }
+
+void ChartView::resizeEvent(QResizeEvent* event) {
+    QChartView::resizeEvent(event);
+    LayOutTitle();
+}
+
+void ChartView::LayOutTitle() {
+    QChart* c = chart();
+    QGraphicsTextItem* own = ChartsOwnTitle(*c, wrappedTitle_);
+    qreal left = 0, top = 0, right = 0, bottom = 0;
+    if (c->layout() != nullptr) c->layout()->getContentsMargins(&left, &top, &right, &bottom);
+    const qreal width = c->size().width() - left - right - baseMargins_.left() - baseMargins_.right();
+    const qreal documentMargin = own != nullptr ? own->document()->documentMargin() : 0;
+    const QFont font = c->titleFont();
+
+    WrappedTitle wrapped{{title_}, font.pixelSize()};
+    if (!title_.isEmpty() && width > 0 && TextItemWidth(title_, font, documentMargin) > width) {
+        wrapped = WrapChartTitle(title_, font, width, kSmallestTitlePixels,
+                                 [documentMargin](const QString& line, const QFont& sized) {
+                                     return TextItemWidth(line.toHtmlEscaped(), sized, documentMargin);
+                                 });
+    }
+    drawnTitleLines_ = title_.isEmpty() ? QStringList() : wrapped.lines;
+    drawnTitlePixelSize_ = title_.isEmpty() ? 0 : wrapped.pixelSize;
+
+    // Lays the chart out again at once: a picture may be drawn before the
+    // event loop would get to it.
+    auto relayout = [c] {
+        if (c->layout() == nullptr) return;
+        c->layout()->invalidate();
+        c->layout()->activate();
+    };
+    const bool ownFits = wrapped.lines.size() == 1 && wrapped.pixelSize == font.pixelSize();
+    if (ownFits) {
+        if (own != nullptr) own->setVisible(true);
+        if (wrappedTitle_ != nullptr) wrappedTitle_->setVisible(false);
+        if (c->margins() != baseMargins_) c->setMargins(baseMargins_);
+        relayout();
+        return;
+    }
+
+    if (wrappedTitle_ == nullptr) {
+        wrappedTitle_ = new QGraphicsTextItem(c);
+        wrappedTitle_->setObjectName(objectName() + "WrappedTitle");
+        wrappedTitle_->setAcceptedMouseButtons(Qt::NoButton);
+        if (own != nullptr) wrappedTitle_->setZValue(own->zValue());
+    }
+    if (own != nullptr) own->setVisible(false);
+    QFont sized = font;
+    sized.setPixelSize(wrapped.pixelSize);
+    QStringList escaped;
+    for (const QString& line : wrapped.lines) escaped.append(line.toHtmlEscaped());
+    wrappedTitle_->document()->setDocumentMargin(documentMargin);
+    wrappedTitle_->setFont(sized);
+    wrappedTitle_->setDefaultTextColor(c->titleBrush().color());
+    wrappedTitle_->setHtml(QStringLiteral("<div align=\"center\" style=\"white-space:pre\">") +
+                           escaped.join(QStringLiteral("<br>")) + QStringLiteral("</div>"));
+    wrappedTitle_->setTextWidth(width);
+    wrappedTitle_->setPos(left + baseMargins_.left(), top + baseMargins_.top());
+    wrappedTitle_->setVisible(true);
+    // The plot area gives up the height of the lines, as it does for the
+    // chart's own one-line title.
+    const int height = static_cast<int>(std::ceil(wrappedTitle_->boundingRect().height())) + 1;
+    QMargins margins = baseMargins_;
+    margins.setTop(baseMargins_.top() + height);
+    if (c->margins() != margins) c->setMargins(margins);
+    relayout();
+}
 
 void ChartView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {

@@ -6,11 +6,14 @@
 // Y > 0; the full series stays the one of record.
 
 #include <QChartView>
+#include <QMargins>
+#include <QStringList>
 #include <QString>
 #include <vector>
 
 #include "stats/chart_points.h"
 
+class QGraphicsTextItem;
 class QLineSeries;
 
 class ChartView : public QChartView {
@@ -24,9 +27,20 @@ public:
     void SetLogarithmic(bool logarithmic);
     bool IsLogarithmic() const { return logarithmic_; }
 
-    // The title's lines; the generators keep exactly one.
+    // The title's lines; the generators keep exactly one. The chart draws the
+    // whole title: a title too wide for one line is broken onto two (and
+    // only when two lines cannot hold it, drawn smaller, down to 11 pixels);
+    // the text itself stays as given.
     void SetTitle(const QString& title);
     QString TitleLine() const;
+    // The lines the title is drawn on now, and their pixel size.
+    QStringList DrawnTitleLines() const { return drawnTitleLines_; }
+    int DrawnTitlePixelSize() const { return drawnTitlePixelSize_; }
+
+    // A second curve over the data, dashed in another colour, on the same
+    // axes (the axes stay fitted to the data). Empty points remove it.
+    void SetOverlay(const std::vector<nexorin::ChartPoint>& points);
+    QLineSeries* OverlaySeries() const { return overlay_; }
 
     QLineSeries* Series() const { return series_; }
     QLineSeries* DrawnSeries() const { return logarithmic_ ? logSeries_ : series_; }
@@ -36,12 +50,23 @@ signals:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void ApplyAxes();
     // Fits both axes to the drawn points: whole powers of 2 on logarithmic
     // axes, rounded ends from 0 on linear ones.
     void FitAxes();
+    void AttachToAxes(QLineSeries* series);
+    void LayOutTitle();
+
+    QString title_;
+    QMargins baseMargins_;
+    QStringList drawnTitleLines_;
+    int drawnTitlePixelSize_ = 0;
+    QGraphicsTextItem* wrappedTitle_ = nullptr;
+    QLineSeries* overlay_ = nullptr;
+    std::vector<nexorin::ChartPoint> overlayPoints_;
 
     QLineSeries* series_;
     QLineSeries* logSeries_;

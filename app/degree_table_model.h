@@ -16,6 +16,7 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     void SetRows(std::vector<nexorin::DegreeTableRow> rows);
+    const std::vector<nexorin::DegreeTableRow>& Rows() const { return rows_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

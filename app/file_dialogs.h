@@ -26,8 +26,10 @@ public:
     // Replaces exec(); a null runner restores it.
     void SetRunner(Runner runner) { runner_ = std::move(runner); }
 
-private:
+    // Runs any of the window's file dialogs, answered by the runner if set.
     std::optional<QString> Execute(QFileDialog& dialog);
+
+private:
 
     QFileDialog* open_;
     QFileDialog* save_;

@@ -17,6 +17,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QFileDialog;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
@@ -104,12 +105,19 @@ private:
     // Shows a generator's lines, status, title and refreshed views.
     void ShowGeneratorOutcome(const nexorin::GeneratorOutcome& outcome);
 
+    // Right-click menus of the charts and the degree table (chart_menus.cpp).
+    void CreateChartMenus();
+    void SaveChartAs(ChartView& chart);
+    void SaveDegreeTableAs();
+    void acFitPowerLawExecute();
+    void DrawPowerLawFit();
+
     nexorin::Graph graph_;
     FileDialogs dialogs_;
     ErrorBox errorBox_;
     TFAbout* about_ = nullptr;
 
-    // Controls, named in objectName as the layout describes them.
+    // Controls; each carries its name (seSeed, cbEvolutional, ...) in objectName, which the tests look up.
     BandContainer* scrollMax_ = nullptr;
     Band* bandInput_ = nullptr;
     Band* bandVindral_ = nullptr;
@@ -137,6 +145,13 @@ private:
     QComboBox* cbProbabilityCutoff_ = nullptr;
     QMenu* popupOutput_ = nullptr;
     QMenu* popupExport_ = nullptr;
+    QMenu* popupDegreeChart_ = nullptr;
+    QMenu* popupAgeChart_ = nullptr;
+    QMenu* popupDegreeTable_ = nullptr;
+    QFileDialog* dlgSaveChart_ = nullptr;
+    QFileDialog* dlgSaveTable_ = nullptr;
+    QAction* acFitPowerLaw_ = nullptr;
+    bool fitLinePending_ = false;  // the table was refilled since the fit's last console line
 
     QAction* acLoadDataFile_ = nullptr;
     QAction* acSaveDataFile_ = nullptr;

@@ -80,9 +80,8 @@ void TFMain::BuildLayout() {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
 
-    scrollMax_ = new BandContainer(central);
+    scrollMax_ = new BandContainer(kPanelWidth, central);
     scrollMax_->setObjectName("SCROLLMAX");
-    scrollMax_->setFixedWidth(kPanelWidth);
     scrollMax_->setFont(ArialFont(16, false));
 
     bandInput_ = new Band("bandInput", "INPUT", 134);
@@ -275,4 +274,5 @@ void TFMain::ConnectEvents() {
     for (ChartView* chart : {degreeChart_, ageChart_}) {
         connect(chart, &ChartView::DoubleClicked, this, [this] { RunCommand([this] { CHARTDblClick(); }); });
     }
+    CreateChartMenus();
 }

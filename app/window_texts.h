@@ -1,6 +1,8 @@
 #pragma once
 // Fixed texts of the window that more than one file needs.
 
+#include "nexorin_version.h"
+
 // The author named in the main window's caption, set when building.
 #ifndef NEXORIN_AUTHOR
 #define NEXORIN_AUTHOR "the Nexorin developers"
@@ -8,5 +10,7 @@
 
 inline constexpr const char* kApplicationTitle = "Nexorin";
 inline constexpr const char* kAuthorName = NEXORIN_AUTHOR;
-inline constexpr const char* kMainCaptionPrefix = "Nexorin v1.0.0 by ";
+inline constexpr const char* kMainCaptionPrefix = "Nexorin v" NEXORIN_VERSION " by ";
+// The About box names the release by its major and minor numbers.
+inline constexpr const char* kAboutTitle = "Nexorin v" NEXORIN_VERSION_SHORT;
 inline constexpr const char* kDegreeGraphTab = "Degree / Frequency Graph";

@@ -1,20 +1,17 @@
 // nexorin-cli generate random|scale-free|biological: the three generator
-// commands with the window's settings as options, writing the network, the
-// degree table and the points of both charts.
+// commands with the window's settings as options, writing the network and
+// what network_outputs.h offers: the degree table, the points of both
+// charts, the export and the power-law fit.
 
 #include <CLI/CLI.hpp>
-#include <charconv>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "cli/cli_support.h"
 #include "cli/commands.h"
-#include "cli/export_option.h"
+#include "cli/network_outputs.h"
 #include "generators/generator_commands.h"
 #include "network/pajek_writer.h"
-#include "stats/chart_points.h"
-#include "stats/degree_table.h"
 
 namespace nexorin::cli {
 
@@ -29,57 +26,15 @@ struct GenerateOptions {
     std::string cutoff = "uniform";
     double radius = 1.0;
     bool allAtOnce = false;
-    std::int32_t smooth = 3;
     std::string output;
-    std::string table;
-    std::string degreeChart;
-    std::string ageChart;
-    ExportOptions exportFiles;
+    NetworkOutputOptions outputs;
 };
-
-std::string TableText(const std::vector<DegreeTableRow>& rows) {
-    std::string text = std::string(kDegreeTableHeaders[0]) + '\t' + kDegreeTableHeaders[1] + '\t' +
-                       kDegreeTableHeaders[2] + '\n';
-    for (const DegreeTableRow& row : rows) {
-        text += std::to_string(row.vertex) + '\t' + std::to_string(row.degree) + '\t' + row.label + '\n';
-    }
-    return text;
-}
-
-// Shortest text that reads back as the same double ("2" for 2.0).
-std::string NumberText(double value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
-std::string PointsText(const std::vector<ChartPoint>& points) {
-    std::string text;
-    for (const ChartPoint& p : points) text += NumberText(p.x) + '\t' + NumberText(p.y) + '\n';
-    return text;
-}
 
 void WriteResults(const GenerateOptions& options, const Graph& graph, const GeneratorOutcome& outcome) {
     const AppendLine print = PrintLinesTo(stderr);
     for (const std::string& line : outcome.consoleLines) print(line);
     WriteOutput(options.output, PajekText(graph));
-
-    const std::vector<DegreeTableRow> rows = DegreeTableRows(graph);
-    const std::string table = TableText(rows);
-    if (!options.table.empty()) WriteOutput(options.table, table);
-    ExportIfAsked(options.exportFiles, graph, outcome.chartTitle, options.smooth);
-    if (options.degreeChart.empty() && options.ageChart.empty()) return;
-
-    // The charts read the table's degree column back from its text.
-    std::vector<std::int32_t> degrees;
-    degrees.reserve(rows.size());
-    for (const DegreeTableRow& row : rows) degrees.push_back(DegreeCellValue(std::to_string(row.degree)));
-    if (!options.degreeChart.empty()) {
-        WriteOutput(options.degreeChart, PointsText(DegreeChartPoints(degrees, options.smooth)));
-    }
-    if (!options.ageChart.empty()) {
-        WriteOutput(options.ageChart, PointsText(AgeChartPoints(degrees, options.smooth)));
-    }
+    WriteNetworkOutputs(options.outputs, graph, outcome.chartTitle);
 }
 
 void AddCommonOptions(CLI::App& model, GenerateOptions& options) {
@@ -88,13 +43,8 @@ void AddCommonOptions(CLI::App& model, GenerateOptions& options) {
         ->check(CLI::Range(2, 10000));
     model.add_option("--avg-edges", options.avgEdges, "Average number of edges (default 6)")
         ->check(CLI::Range(1, 100));
-    model.add_option("--smooth", options.smooth, "Half-width of the charts' moving average (default 3)")
-        ->check(CLI::Range(0, 100));
     model.add_option("-o,--output", options.output, "Write the network here instead of standard output");
-    model.add_option("--table", options.table, "Write the degree table here, tab-separated");
-    model.add_option("--degree-chart", options.degreeChart, "Write the degree/frequency chart's points here");
-    model.add_option("--age-chart", options.ageChart, "Write the age/degree chart's points here");
-    AddExportOptions(model, options.exportFiles);
+    AddNetworkOutputOptions(model, options.outputs);
 }
 
 GeneratorSettings Settings(const GenerateOptions& options) {

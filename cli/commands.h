@@ -10,5 +10,6 @@ namespace nexorin::cli {
 void AddReadCommand(CLI::App& app);
 void AddAlgorithmCommands(CLI::App& app);
 void AddGenerateCommand(CLI::App& app);
+void AddStatsCommand(CLI::App& app);
 
 }  // namespace nexorin::cli

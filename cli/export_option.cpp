@@ -1,94 +1,106 @@
 #include "cli/export_option.h"
 
 #include <CLI/CLI.hpp>
-#include <QApplication>
-#include <QChart>
-#include <cstdio>
-#include <memory>
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <string>
 #include <vector>
 
-#include "app/chart_export.h"
-#include "app/chart_view.h"
-#include "app/console_text_codec.h"
-#include "app/fonts.h"
-#include "network/graph.h"
-#include "stats/chart_points.h"
-#include "stats/degree_table.h"
+#include "network/errors.h"
 
 namespace nexorin::cli {
 
 namespace {
 
-// Qt's notes about the offscreen platform and fonts would mix with the
-// console lines on standard error; the export reports through its errors.
-class QuietQtMessages {
-public:
-    QuietQtMessages() : previous_(qInstallMessageHandler(&Handle)) {}
-    ~QuietQtMessages() { qInstallMessageHandler(previous_); }
-    QuietQtMessages(const QuietQtMessages&) = delete;
-    QuietQtMessages& operator=(const QuietQtMessages&) = delete;
+constexpr const char* kImageExtensions[] = {".svg", ".pdf", ".png", ".wmf"};
 
-private:
-    static void Handle(QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
-    }
-    QtMessageHandler previous_;
-};
-
-// A QApplication on the offscreen platform (unless the environment names
-// another), for as long as the export needs one.
-std::unique_ptr<QApplication> OffscreenApplication() {
-    if (QCoreApplication::instance() != nullptr) return nullptr;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "nexorin-cli";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QApplication>(argc, argv);
+bool HasImageExtension(const std::string& path) {
+    std::string lower = path;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return std::any_of(std::begin(kImageExtensions), std::end(kImageExtensions), [&](const char* extension) {
+        const std::string e = extension;
+        return lower.size() > e.size() && lower.compare(lower.size() - e.size(), e.size(), e) == 0;
+    });
 }
 
-// A chart view as the window has it, at the fixed export size and without
-// the axis animation, so the picture shows the final axes at once.
-std::unique_ptr<ChartView> MakeChart(const char* objectName, const char* seriesName, bool logarithmic) {
-    auto view = std::make_unique<ChartView>(objectName, seriesName);
-    view->chart()->setAnimationOptions(QChart::NoAnimation);
-    view->SetLogarithmic(logarithmic);
-    view->resize(kExportChartWidth, kExportChartHeight);
-    return view;
+const CLI::Validator kImageFile(
+    [](std::string& path) {
+        return HasImageExtension(path) ? std::string() : "the file name must end in .svg, .pdf, .png or .wmf";
+    },
+    "FILE");
+
+// The directory holding the running program, with a trailing slash.
+std::string ProgramDirectory() {
+    std::vector<char> buffer(PATH_MAX + 1);
+    const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+    if (length <= 0) return {};
+    const std::string path(buffer.data(), static_cast<std::size_t>(length));
+    return path.substr(0, path.rfind('/') + 1);
+}
+
+// The chart module beside the program (the build tree) or in the library
+// directory of an installation (<prefix>/bin and <prefix>/lib/nexorin).
+DrawChartsFunction LoadChartModule() {
+    static DrawChartsFunction loaded = [] {
+        const std::string directory = ProgramDirectory();
+        std::string problems;
+        for (const std::string& candidate : {directory + kChartModuleFile,
+                                             directory + "../lib/nexorin/" + kChartModuleFile}) {
+            void* module = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
+            if (module == nullptr) {
+                const char* reason = dlerror();
+                problems += std::string("\n  ") + (reason != nullptr ? reason : candidate);
+                continue;
+            }
+            if (void* entry = dlsym(module, kChartModuleEntry)) return reinterpret_cast<DrawChartsFunction>(entry);
+            problems += "\n  " + candidate + ": no entry point " + kChartModuleEntry;
+        }
+        throw Error(std::string("Cannot load the chart module ") + kChartModuleFile + ":" + problems);
+    }();
+    return loaded;
 }
 
 }  // namespace
 
 void AddExportOptions(CLI::App& command, ExportOptions& options) {
-    CLI::Option* exportFlag = command.add_flag("--export", options.enabled,
+    command.add_flag("--export", options.enabled,
                      "Also export as the window does: data/<title>.wmf (degree chart), data/<title>_age.wmf "
                      "(age chart) and data/<title>.net (network), <title> being the degree chart's title, in the "
                      "directory data of the working directory, which must exist. The charts are drawn offscreen "
                      "at " + std::to_string(kExportChartWidth) + " x " + std::to_string(kExportChartHeight) +
                      " pixels");
-    command.add_flag("--linear", options.linear, "Draw the exported charts on linear axes instead of logarithmic")
-        ->needs(exportFlag);
+    command.add_option("--degree-chart-image", options.degreeChartImage,
+                       "Also draw the degree/frequency chart into this file: SVG, PDF, PNG (at twice the size) or "
+                       "Windows metafile, by its extension (.svg, .pdf, .png, .wmf)")
+        ->check(kImageFile);
+    command.add_option("--age-chart-image", options.ageChartImage,
+                       "Also draw the age/degree chart into this file, as --degree-chart-image does")
+        ->check(kImageFile);
+    command.add_flag("--linear", options.linear, "Draw the charts on linear axes instead of logarithmic");
+    command.parse_complete_callback([&options] {
+        if (options.linear && !options.enabled && options.degreeChartImage.empty() && options.ageChartImage.empty()) {
+            throw CLI::ValidationError("--linear", "needs --export, --degree-chart-image or --age-chart-image");
+        }
+    });
 }
 
 void ExportIfAsked(const ExportOptions& options, const Graph& graph, const std::string& chartTitle,
                    std::int32_t smooth) {
-    if (!options.enabled) return;
-    const QuietQtMessages quiet;
-    const std::unique_ptr<QApplication> application = OffscreenApplication();
-    InstallFontSubstitutions();
-
-    // The charts read the table's degree column back from its text, as the
-    // window's charts do.
-    std::vector<std::int32_t> degrees;
-    const std::vector<DegreeTableRow> rows = DegreeTableRows(graph);
-    degrees.reserve(rows.size());
-    for (const DegreeTableRow& row : rows) degrees.push_back(DegreeCellValue(std::to_string(row.degree)));
-
-    const std::unique_ptr<ChartView> degreeChart = MakeChart("DEGREE", "Series1", !options.linear);
-    const std::unique_ptr<ChartView> ageChart = MakeChart("AGE", "Series2", !options.linear);
-    degreeChart->SetTitle(LogicText(chartTitle));
-    degreeChart->SetPoints(DegreeChartPoints(degrees, smooth));
-    ageChart->SetPoints(AgeChartPoints(degrees, smooth));
-    ExportChartsAndNetwork(*degreeChart, *ageChart, graph);
+    if (!options.enabled && options.degreeChartImage.empty() && options.ageChartImage.empty()) return;
+    ChartRequest request;
+    request.graph = &graph;
+    request.title = chartTitle;
+    request.smooth = smooth;
+    request.linear = options.linear;
+    request.exportFiles = options.enabled;
+    request.degreeImage = options.degreeChartImage;
+    request.ageImage = options.ageChartImage;
+    std::string error;
+    if (!LoadChartModule()(request, &error)) throw Error(error);
 }
 
 }  // namespace nexorin::cli

@@ -1,11 +1,16 @@
 #pragma once
-// --export for nexorin-cli generate: the window's Export Chart and Pajek File
-// after the generator, with both charts drawn offscreen by the window's own
-// chart code. Offered only when the program is built with the window
-// (NEXORIN_CLI_EXPORT); otherwise these do nothing and the option is absent.
+// The chart options of nexorin-cli's commands: --export (the window's Export
+// Chart and Pajek File), --degree-chart-image and --age-chart-image (one
+// chart as SVG, PDF, PNG or Windows metafile, by the file's extension) and
+// --linear. The charts are drawn offscreen by the window's own chart code in
+// the module nexorin-cli-charts.so, loaded only when one of these is given.
+// Offered only when the program is built with the window
+// (NEXORIN_CLI_EXPORT); otherwise these do nothing and the options are absent.
 
 #include <cstdint>
 #include <string>
+
+#include "cli/chart_module.h"
 
 namespace CLI {
 class App;
@@ -17,21 +22,20 @@ struct Graph;
 
 namespace nexorin::cli {
 
-// The charts' fixed size in pixels when drawn offscreen.
-inline constexpr int kExportChartWidth = 1000;
-inline constexpr int kExportChartHeight = 700;
-
 struct ExportOptions {
-    bool enabled = false;
+    bool enabled = false;  // --export
     bool linear = false;
+    std::string degreeChartImage;
+    std::string ageChartImage;
 };
 
 #ifdef NEXORIN_CLI_EXPORT
 void AddExportOptions(CLI::App& command, ExportOptions& options);
 
 // When asked for, writes data/<title>.wmf, data/<title>_age.wmf and
-// data/<title>.net in the working directory, as the window exports them.
-// Throws Error "Cannot create file <path>" for the first file that fails.
+// data/<title>.net in the working directory, as the window exports them,
+// then the chart images. Throws Error "Cannot create file <path>" for the
+// first file that fails.
 void ExportIfAsked(const ExportOptions& options, const Graph& graph, const std::string& chartTitle,
                    std::int32_t smooth);
 #else

@@ -8,14 +8,18 @@
 
 #include "cli/commands.h"
 #include "network/errors.h"
+#include "nexorin_version.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Nexorin: build and study networks from the command line."};
     app.name("nexorin-cli");
+    app.set_version_flag("--version", "nexorin-cli " NEXORIN_VERSION);
+    app.set_help_all_flag("--help-all", "Print the help of every command and exit");
     app.require_subcommand(1);
     nexorin::cli::AddReadCommand(app);
     nexorin::cli::AddAlgorithmCommands(app);
     nexorin::cli::AddGenerateCommand(app);
+    nexorin::cli::AddStatsCommand(app);
 
     try {
         app.parse(argc, argv);
@@ -24,6 +28,9 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const CLI::CallForAllHelp&) {
         std::fputs(app.help("", CLI::AppFormatMode::All).c_str(), stdout);
+        return 0;
+    } catch (const CLI::CallForVersion& e) {
+        std::printf("%s\n", e.what());
         return 0;
     } catch (const CLI::ParseError& e) {
         std::fprintf(stderr, "%s\n", e.what());

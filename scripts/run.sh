@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build/release --target nexorin nexorin-cli
+cmake --preset release
+cmake --build --preset release --target nexorin nexorin-cli
 exec build/release/app/nexorin "$@"

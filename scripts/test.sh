@@ -1,34 +1,42 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Nexorin and runs every test:
-#   1. the ordinary build and all tests (the window's tests under Qt's offscreen platform);
-#   2. the Pajek reader fuzzed for a minute (libFuzzer);
-#   3. a build under AddressSanitizer and UndefinedBehaviorSanitizer and all tests again.
+# Installs what is missing, builds Nexorin and runs every test and check:
+#   1. the format check (clang-format);
+#   2. the release build with warnings as errors, and all tests (the window's tests under Qt's
+#      offscreen platform);
+#   3. clang-tidy over the project's own sources;
+#   4. the Debian package, built and checked;
+#   5. the Pajek reader fuzzed for a minute (libFuzzer);
+#   6. a build under AddressSanitizer and UndefinedBehaviorSanitizer and all tests again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$(pwd)
 bash scripts/install-deps.sh
 
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
+echo "== Format"
+bash scripts/check-format.sh
+
 echo "== Build and test"
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build/release -j "$jobs"
-ctest --test-dir build/release --output-on-failure -j "$jobs"
+cmake --preset release -DNEXORIN_WERROR=ON
+cmake --build --preset release -j "$jobs"
+ctest --preset release -j "$jobs"
+
+echo "== clang-tidy"
+bash scripts/tidy.sh build/release
+
+echo "== Debian package"
+(cd build/release && cpack -G DEB > /dev/null)
+bash scripts/check-package.sh build/release/nexorin_*_amd64.deb
 
 echo "== Fuzz the Pajek reader"
-cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DNEXORIN_FUZZ=ON -DNEXORIN_BUILD_APP=OFF -DNEXORIN_BUILD_TESTS=OFF -DNEXORIN_BUILD_BENCH=OFF
-cmake --build build/fuzz -j "$jobs" --target fuzz_pajek_reader
+cmake --preset fuzz -DNEXORIN_WERROR=ON
+cmake --build --preset fuzz -j "$jobs"
 rm -rf build/fuzz/corpus && cp -r fuzz/corpus build/fuzz/corpus
 build/fuzz/fuzz/fuzz_pajek_reader -max_total_time="${NEXORIN_FUZZ_SECONDS:-60}" -max_len=4096 \
   -print_final_stats=1 build/fuzz/corpus 2>&1 | tail -n 12
 
 echo "== Build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNEXORIN_SANITIZE=ON \
-  -DNEXORIN_BUILD_BENCH=OFF
-cmake --build build/sanitize -j "$jobs"
-ASAN_OPTIONS=allocator_may_return_null=1:detect_leaks=1 \
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-LSAN_OPTIONS=suppressions="$root/scripts/lsan.supp" \
-  ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+cmake --preset sanitize -DNEXORIN_WERROR=ON
+cmake --build --preset sanitize -j "$jobs"
+ctest --preset sanitize -j "$jobs"

@@ -35,6 +35,8 @@ PowerLawFit FitPowerLaw(const std::vector<std::int32_t>& degrees);
 std::vector<ChartPoint> PowerLawCurve(const PowerLawFit& fit, std::int32_t maxDegree);
 
 // One tab-separated header line and one row of the five figures (no line breaks).
+// The real figures are written in their shortest text that reads back as the
+// same double (std::to_chars), e.g. "2.503".
 std::string PowerLawFitHeader();
 std::string PowerLawFitRow(const PowerLawFit& fit);
 

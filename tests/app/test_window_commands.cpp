@@ -2,6 +2,7 @@
 // dialogs, the error box, the generators with their table and charts, the
 // axis switch and the hidden algorithm actions.
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -410,7 +411,8 @@ private slots:
         QVERIFY(Chart("AGE")->TitleLine().isEmpty());
         QCOMPARE(Find<QTabWidget>(*window, "PC")->currentWidget()->objectName(), QString("tabDegreeGraph"));
 
-        // Table: header, then one row per vertex.
+        // Table: a well-behaved model, a header, then one row per vertex.
+        QAbstractItemModelTester tester(Table(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         const std::vector<nexorin::DegreeTableRow> rows = nexorin::DegreeTableRows(expectedGraph);
         QCOMPARE(Table()->rowCount(), vertices);
         QCOMPARE(Table()->headerData(0, Qt::Horizontal).toString(), QString("Vertex"));
@@ -506,8 +508,7 @@ private slots:
         ChartView* age = Chart("AGE");
         QCOMPARE(age->Series()->at(0).x(), 0.0);
         QVERIFY(age->IsLogarithmic());
-        QTest::qWait(600);  // axis animation
-        QVERIFY(RedPixels(age) > 500);
+        QTRY_VERIFY(RedPixels(age) > 500);  // once the axis animation has run
         QCOMPARE(age->DrawnSeries()->count(), age->Series()->count() - 1);
 
         // A small radius leaves many vertices without edges: Y = 0 inside the curve.
@@ -518,14 +519,12 @@ private slots:
         for (const QPointF& p : age->Series()->points()) zeros += p.y() == 0 ? 1 : 0;
         QVERIFY(zeros > 10);
         QCOMPARE(age->Series()->count(), 500);
-        QTest::qWait(600);
-        QVERIFY(RedPixels(age) > 500);
+        QTRY_VERIFY(RedPixels(age) > 500);
 
         Find<QCheckBox>(*window, "cbLogarithmicGraph")->click();
         QVERIFY(!age->IsLogarithmic());
         QCOMPARE(age->DrawnSeries(), age->Series());
-        QTest::qWait(600);
-        QVERIFY(RedPixels(age) > 500);
+        QTRY_VERIFY(RedPixels(age) > 500);
     }
 
     // --- Algorithm actions ------------------------------------------------

@@ -329,8 +329,18 @@ private slots:
         QCOMPARE(popup->actions().size(), 1);
         QCOMPARE(popup->actions().front()->text(), QString("Clear Output Console"));
         popup->hide();
-        for (const char* chart : {"DEGREE", "AGE"}) {
-            QVERIFY(Find<QWidget>(*window, chart)->contextMenuPolicy() != Qt::CustomContextMenu);
+        // The charts' own menus (saving a picture, the fit) offer no export.
+        const std::pair<const char*, const char*> charts[] = {{"DEGREE", "popupDegreeChart"}, {"AGE", "popupAgeChart"}};
+        for (const auto& [chart, menuName] : charts) {
+            auto* menu = Find<QMenu>(*window, menuName);
+            QSignalSpy chartMenuShown(menu, &QMenu::aboutToShow);
+            emit Find<QWidget>(*window, chart)->customContextMenuRequested(QPoint(5, 5));
+            QTRY_COMPARE(chartMenuShown.count(), 1);
+            for (QAction* action : menu->actions()) {
+                QVERIFY(!action->text().contains("Export"));
+                QVERIFY(action->text() != FindAction(*window, "acExport")->text());
+            }
+            menu->hide();
         }
     }
 

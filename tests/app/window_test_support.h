@@ -1,4 +1,7 @@
 #pragma once
+
+#include <stdexcept>
+#include <string>
 // Helpers shared by the window tests: finding controls and actions by name,
 // and answering the dialogs and the error box without a person.
 
@@ -27,17 +30,26 @@ inline void WriteFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+// A control the test needs is missing: Qt Test reports the exception as the
+// failure of the running test function and goes on with the next one.
+class MissingControl : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // The child of the window with this object name; fails the test when absent.
 template <typename T>
 T* Find(QObject& window, const QString& name) {
     T* found = window.findChild<T*>(name);
-    if (found == nullptr) qWarning("no %s named %s", T::staticMetaObject.className(), qPrintable(name));
+    if (found == nullptr) {
+        throw MissingControl(std::string("no ") + T::staticMetaObject.className() + " named " + name.toStdString());
+    }
     return found;
 }
 
 inline QAction* FindAction(QObject& window, const QString& name) {
     auto* action = Find<QAction>(window, name);
-    if (action != nullptr && !action->isEnabled()) qWarning("action %s is disabled", qPrintable(name));
+    if (!action->isEnabled()) throw MissingControl("action " + name.toStdString() + " is disabled");
     return action;
 }
 

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "../app/export/svg_drawing.h"
-#include "../app/wmf/metafile_checker.h"
+#include "../wmf/metafile_checker.h"
 #include "cli_runner.h"
 
 namespace nexorin::test {
@@ -95,6 +95,23 @@ TEST(CliExport, EveryGeneratorWritesBothChartsAndTheNetwork) {
     }
 }
 
+// The last line of a console text, its line break included.
+std::string LastLine(const std::string& text) {
+    const std::size_t end = text.size() > 0 ? text.size() - 1 : 0;
+    const std::size_t start = text.rfind('\n', end > 0 ? end - 1 : 0);
+    return start == std::string::npos || end == 0 ? text : text.substr(start + 1);
+}
+
+// "Cannot create file <path>", followed by ": <reason>" where the writer
+// gives one (the metafile writer always does).
+void ExpectCannotCreate(const std::string& line, const std::string& path, bool reasonRequired) {
+    const std::string message = "Cannot create file " + path;
+    if (!reasonRequired && line == message + "\n") return;
+    EXPECT_EQ(line.substr(0, message.size() + 2), message + ": ") << line;
+    EXPECT_GT(line.size(), message.size() + 3) << line;
+    EXPECT_EQ(line.back(), '\n');
+}
+
 // The first file that cannot be created ends the command with its path;
 // the files before it stay, the ones after it are not written.
 TEST(CliExport, AFileThatCannotBeCreatedStopsTheExportThere) {
@@ -105,9 +122,7 @@ TEST(CliExport, AFileThatCannotBeCreatedStopsTheExportThere) {
         fs::create_directories(dir + "/data/" + kRandomTitle + suffixes[failing]);
         const CliResult r = RunCli({"generate", "random", "--export", "-o", "/dev/null"}, dir);
         EXPECT_EQ(r.status, 1);
-        const std::string message = "Cannot create file data/" + kRandomTitle + suffixes[failing] + "\n";
-        ASSERT_GE(r.err.size(), message.size());
-        EXPECT_EQ(r.err.substr(r.err.size() - message.size()), message);
+        ExpectCannotCreate(LastLine(r.err), "data/" + kRandomTitle + suffixes[failing], failing < 2);
         for (std::size_t i = 0; i < suffixes.size(); ++i) {
             const fs::path path = dir + "/data/" + kRandomTitle + suffixes[i];
             if (i < failing) EXPECT_TRUE(fs::is_regular_file(path) && fs::file_size(path) > 0) << path;
@@ -123,8 +138,10 @@ TEST(CliExport, MissingDataDirectoryWritesNothing) {
     const std::string dir = MakeTempDir("cli-export-nodata");
     const CliResult r = RunCli({"generate", "random", "--export"}, dir);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "Initialized the network with 500 nodes.\nRandom Graph created.\n"
-                     "Cannot create file data/" + kRandomTitle + ".wmf\n");
+    const std::string before = "Initialized the network with 500 nodes.\nRandom Graph created.\n";
+    EXPECT_EQ(r.err.substr(0, before.size()), before);
+    EXPECT_EQ(r.err.substr(before.size()), LastLine(r.err));
+    ExpectCannotCreate(LastLine(r.err), "data/" + kRandomTitle + ".wmf", true);
     EXPECT_TRUE(Entries(dir).empty());
     fs::remove_all(dir);
 }

@@ -34,9 +34,23 @@ std::int64_t DrawsTaken(const RandomSource& source, std::int32_t seed) {
     return -1;
 }
 
-TEST(BiologicalGraph, GridCoordinatesAreTheNearestFloats) {
-    for (std::int32_t k = -100; k <= 100; ++k) {
-        EXPECT_EQ(static_cast<float>(k) / 100.0f, static_cast<float>(k * 0.01)) << k;
+// Each coordinate is one draw k in -100 .. 100 made into the float nearest to
+// k/100, x then y then z for every vertex in turn, whatever the settings.
+TEST(BiologicalGraph, PlacesEveryVertexOnTheNearestGridFloats) {
+    for (const std::int32_t seed : {1, 2, 77, 9999}) {
+        Graph graph;
+        graph.Initialize(40);
+        RandomSource source;
+        BuildBiologicalGraph(graph, Options(DistanceMetric::Euclid3D, CutoffMethod::Linear, false, 0.5f, 2, seed),
+                             source);
+        RandomSource replay;
+        replay.Seed(static_cast<std::uint32_t>(seed));
+        const auto nearest = [&replay] { return static_cast<float>((replay.RandomBelow(201) - 100) * 0.01); };
+        for (std::int32_t i = 0; i < 40; ++i) {
+            EXPECT_EQ(graph.nodes[i].x, nearest()) << seed << ' ' << i;
+            EXPECT_EQ(graph.nodes[i].y, nearest()) << seed << ' ' << i;
+            EXPECT_EQ(graph.nodes[i].z, nearest()) << seed << ' ' << i;
+        }
     }
 }
 
@@ -150,7 +164,9 @@ TEST(BiologicalGraph, PlacementDoesNotDependOnTheOtherSettings) {
 // step either side of it, ordinary radii and radii beyond every distance.
 TEST(BiologicalGraph, MatchesThePlainSchedulesOnManySmallSettings) {
     std::mt19937 rng(7);
-    int compared = 0;
+    // Both outcomes must be well represented, or the comparison shows little.
+    int withEdges = 0;
+    int withoutEdges = 0;
     for (int round = 0; round < 1500; ++round) {
         const std::int32_t n = 1 + static_cast<std::int32_t>(rng() % (round % 10 == 0 ? 400 : 60));
         BiologicalGraphOptions options;
@@ -205,9 +221,12 @@ TEST(BiologicalGraph, MatchesThePlainSchedulesOnManySmallSettings) {
         ASSERT_TRUE(test::SameNetwork(fast, reference)) << describe();
         ASSERT_EQ(fastSource.low, referenceSource.low) << describe();
         ASSERT_EQ(fastSource.high, referenceSource.high) << describe();
-        ++compared;
+        std::int64_t degreeSum = 0;
+        for (std::int32_t v = 0; v < n; ++v) degreeSum += fast.Degree(v);
+        ++(degreeSum > 0 ? withEdges : withoutEdges);
     }
-    EXPECT_EQ(compared, 1500);
+    EXPECT_GT(withEdges, 500);
+    EXPECT_GT(withoutEdges, 50);
 }
 
 TEST(BiologicalGraph, MatchesThePlainSchedulesOnLargerNetworks) {

@@ -99,9 +99,19 @@ SvgDrawing DrawWithWmf2Svg(const std::string& wmfPath) {
     // character and would overflow on a long polyline.
     drawing.width = std::stod(AttributeAfter(svg, svg.find("<svg"), "width"));
     drawing.height = std::stod(AttributeAfter(svg, svg.find("<svg"), "height"));
-    for (std::size_t at = svg.find("<polyline"); at != std::string::npos; at = svg.find("<polyline", at + 1)) {
-        if (AttributeAfter(svg, at, "style").find("stroke:red") != std::string::npos)
+    // A single segment is a <line>, a longer run a <polyline>; both in the
+    // order drawn.
+    for (std::size_t at = svg.find('<'); at != std::string::npos; at = svg.find('<', at + 1)) {
+        const bool polyline = svg.compare(at, 10, "<polyline ") == 0;
+        const bool line = svg.compare(at, 6, "<line ") == 0;
+        if ((!polyline && !line) || AttributeAfter(svg, at, "style").find("stroke:red") == std::string::npos)
+            continue;
+        if (polyline) {
             drawing.redPolylines.push_back(ParsePoints(AttributeAfter(svg, at, "points")));
+        } else {
+            const auto number = [&](const char* name) { return std::stod(AttributeAfter(svg, at, name)); };
+            drawing.redPolylines.push_back({{number("x1"), number("y1")}, {number("x2"), number("y2")}});
+        }
     }
     for (std::size_t at = svg.find("<text"); at != std::string::npos; at = svg.find("<text", at + 1)) {
         const std::size_t open = svg.find('>', at);

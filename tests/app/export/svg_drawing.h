@@ -18,7 +18,7 @@ struct SvgDrawing {
     std::string problem;      // why not, when it did not
     double width = 0;
     double height = 0;
-    std::vector<std::vector<SvgPoint>> redPolylines;  // the series line, in drawing order
+    std::vector<std::vector<SvgPoint>> redPolylines;  // the series line's runs (lines too), in drawing order
     std::vector<std::string> texts;                   // every text element's content
 
     // The red line's vertices, its chunks joined where each one starts at

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QLineSeries>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -17,8 +18,10 @@
 
 #include "app/chart_export.h"
 #include "app/chart_view.h"
+#include "app/fonts.h"
 #include "app/spin_edit.h"
 #include "metafile_checker.h"
+#include "metafile_red_line.h"
 #include "network/pajek_writer.h"
 #include "svg_drawing.h"
 #include "window_test_support.h"
@@ -49,6 +52,14 @@ QPointF ViewPosition(ChartView& view, const QPointF& point) {
     const QPointF inChart = chart->mapToPosition(point, view.DrawnSeries());
     const QPointF inViewport = view.viewportTransform().map(chart->mapToScene(inChart));
     return view.viewport()->mapTo(&view, inViewport);
+}
+
+// The error box's "Cannot create file <path>", followed by ": <reason>"
+// where the writer gives one (the metafile writer always does).
+bool NamesTheFileAndItsReason(const QString& shown, const QString& path, bool reasonRequired) {
+    const QString message = "Cannot create file " + path;
+    if (!reasonRequired && shown == ErrorBoxText(message)) return true;
+    return shown.startsWith(message + ": ") && shown.size() > message.size() + 3;
 }
 
 }  // namespace
@@ -90,14 +101,29 @@ private:
         const auto line = drawing.RedLine();
         const QList<QPointF> drawn = view.DrawnSeries()->points();
         QCOMPARE(qsizetype(line.size()), drawn.size());
-        const double toView = view.width() / drawing.width;
+        // wmf2svg cuts its picture to whole pixels on each axis on its own
+        // (a 1309 x 833 view becomes 768 x 488, not 768 x 488.7), so each
+        // axis maps back with its own ratio.
+        const double toViewX = view.width() / drawing.width;
+        const double toViewY = view.height() / drawing.height;
+        // The file's own coordinates: 15 units per view pixel, rounded.
+        const auto inFile = nexorin::test::RedLineInFile(checked);
+        QCOMPARE(qsizetype(inFile.size()), drawn.size());
         for (qsizetype i : {qsizetype(0), drawn.size() / 2, drawn.size() - 1}) {
             if (drawn.isEmpty()) break;
             const QPointF expected = ViewPosition(view, drawn[i]);
-            QVERIFY2(qAbs(line[i].x * toView - expected.x()) < 0.75, qPrintable(QString::number(i)));
-            QVERIFY2(qAbs(line[i].y * toView - expected.y()) < 0.75,
-                     qPrintable(QString("%1 point %2: drawn at %3, chart at %4 (view %5 x %6)").arg(path).arg(i)
-                                    .arg(line[i].y * toView).arg(expected.y()).arg(view.width()).arg(view.height())));
+            const auto where = [&](const char* reader, QPointF at) {
+                return QString("%1 point %2: %3 at (%4, %5), chart at (%6, %7) (view %8 x %9)").arg(path).arg(i)
+                    .arg(reader).arg(at.x()).arg(at.y()).arg(expected.x()).arg(expected.y())
+                    .arg(view.width()).arg(view.height());
+            };
+            const QPointF recorded(inFile[i].x / 15.0, inFile[i].y / 15.0);
+            QVERIFY2(qAbs(recorded.x() - expected.x()) <= 0.5 / 15 + 1e-9 &&
+                         qAbs(recorded.y() - expected.y()) <= 0.5 / 15 + 1e-9,
+                     qPrintable(where("recorded", recorded)));
+            const QPointF played(line[i].x * toViewX, line[i].y * toViewY);
+            QVERIFY2(qAbs(played.x() - expected.x()) < 0.75 && qAbs(played.y() - expected.y()) < 0.75,
+                     qPrintable(where("drawn by wmf2svg", played)));
         }
     }
 
@@ -129,6 +155,16 @@ private slots:
         errors.reset();
         QDir::setCurrent(previousDirectory);
         dir.reset();
+    }
+
+    // The second run of this program rejects the Liberation faces through
+    // its font configuration, so the charts' Arial comes out as another
+    // face with other metrics; that run checks that it really does.
+    void chartFontsAreTheFacesOfThisRun() {
+        const QString rejected = qEnvironmentVariable("NEXORIN_TEST_REJECTED_FACE");
+        const QString face = QFontInfo(ArialFont(16, true)).family();
+        qInfo("Arial is drawn as %s", qPrintable(face));
+        if (!rejected.isEmpty()) QVERIFY2(!face.startsWith(rejected), qPrintable(face));
     }
 
     void pathsUseTheDataDirectoryAndTheTitle() {
@@ -255,7 +291,8 @@ private slots:
         QVERIFY(QDir().mkdir(PathAt(paths, failing)));  // a directory where the file should go
         Trigger("acExport");
         QCOMPARE(errors->shown.size(), std::size_t{1});
-        QCOMPARE(errors->shown.front().text, ErrorBoxText("Cannot create file " + PathAt(paths, failing)));
+        const QString shown = errors->shown.front().text;
+        QVERIFY2(NamesTheFileAndItsReason(shown, PathAt(paths, failing), failing < 2), qPrintable(shown));
         for (int i = 0; i < 3; ++i) {
             const QFileInfo info(PathAt(paths, i));
             if (i < failing) QVERIFY2(info.isFile() && info.size() > 0, qPrintable(info.filePath()));
@@ -270,8 +307,9 @@ private slots:
         Trigger("acCreateRandomGraph");
         Trigger("acExport");
         QCOMPARE(errors->shown.size(), std::size_t{1});
-        QCOMPARE(errors->shown.front().text,
-                 ErrorBoxText("Cannot create file data" + QString(QDir::separator()) + kRandomTitle + ".wmf"));
+        QVERIFY2(NamesTheFileAndItsReason(errors->shown.front().text,
+                                          "data" + QString(QDir::separator()) + kRandomTitle + ".wmf", true),
+                 qPrintable(errors->shown.front().text));
         QVERIFY(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
         // Once the directory exists the same command succeeds.
         QVERIFY(QDir().mkdir("data"));

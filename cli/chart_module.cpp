@@ -1,0 +1,108 @@
+// nexorin-cli-charts.so: the window's own chart code, drawing offscreen for
+// nexorin-cli's --export, --degree-chart-image and --age-chart-image.
+
+#include "cli/chart_module.h"
+
+#include <QApplication>
+#include <QChart>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/chart_export.h"
+#include "app/chart_image.h"
+#include "app/chart_view.h"
+#include "app/console_text_codec.h"
+#include "app/fonts.h"
+#include "network/errors.h"
+#include "network/graph.h"
+#include "stats/chart_points.h"
+#include "stats/degree_table.h"
+
+namespace nexorin::cli {
+
+namespace {
+
+// Qt's notes about the offscreen platform and fonts would mix with the
+// console lines on standard error; the charts report through their errors.
+class QuietQtMessages {
+public:
+    QuietQtMessages() : previous_(qInstallMessageHandler(&Handle)) {}
+    ~QuietQtMessages() { qInstallMessageHandler(previous_); }
+    QuietQtMessages(const QuietQtMessages&) = delete;
+    QuietQtMessages& operator=(const QuietQtMessages&) = delete;
+
+private:
+    static void Handle(QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
+    }
+    QtMessageHandler previous_;
+};
+
+// A QApplication on the offscreen platform (unless the environment names
+// another), for as long as the drawing needs one.
+std::unique_ptr<QApplication> OffscreenApplication() {
+    if (QCoreApplication::instance() != nullptr) return nullptr;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "nexorin-cli";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+// A chart view as the window has it, at the fixed size and without the axis
+// animation, so the picture shows the final axes at once.
+std::unique_ptr<ChartView> MakeChart(const char* objectName, const char* seriesName, bool logarithmic) {
+    auto view = std::make_unique<ChartView>(objectName, seriesName);
+    view->chart()->setAnimationOptions(QChart::NoAnimation);
+    view->SetLogarithmic(logarithmic);
+    view->resize(kExportChartWidth, kExportChartHeight);
+    return view;
+}
+
+void SaveImage(ChartView& chart, const std::string& path) {
+    const QString file = QString::fromLocal8Bit(path);
+    const std::optional<ChartImageFormat> format = ChartImageFormatOf(file);
+    if (!format) throw Error(CannotCreateFileMessage(path));
+    SaveChartImage(chart, file, *format);
+}
+
+void DrawCharts(const ChartRequest& request) {
+    const QuietQtMessages quiet;
+    const std::unique_ptr<QApplication> application = OffscreenApplication();
+    InstallFontSubstitutions();
+
+    // The charts read the table's degree column back from its text, as the
+    // window's charts do.
+    std::vector<std::int32_t> degrees;
+    const std::vector<DegreeTableRow> rows = DegreeTableRows(*request.graph);
+    degrees.reserve(rows.size());
+    for (const DegreeTableRow& row : rows) degrees.push_back(DegreeCellValue(std::to_string(row.degree)));
+
+    const std::unique_ptr<ChartView> degreeChart = MakeChart("DEGREE", "Series1", !request.linear);
+    const std::unique_ptr<ChartView> ageChart = MakeChart("AGE", "Series2", !request.linear);
+    degreeChart->SetTitle(LogicText(request.title));
+    degreeChart->SetPoints(DegreeChartPoints(degrees, request.smooth));
+    ageChart->SetPoints(AgeChartPoints(degrees, request.smooth));
+    if (request.exportFiles) ExportChartsAndNetwork(*degreeChart, *ageChart, *request.graph);
+    if (!request.degreeImage.empty()) SaveImage(*degreeChart, request.degreeImage);
+    if (!request.ageImage.empty()) SaveImage(*ageChart, request.ageImage);
+}
+
+}  // namespace
+
+}  // namespace nexorin::cli
+
+extern "C" __attribute__((visibility("default"))) bool NexorinDrawCharts(const nexorin::cli::ChartRequest& request,
+                                                                          std::string* error) {
+    try {
+        nexorin::cli::DrawCharts(request);
+        return true;
+    } catch (const std::exception& failure) {
+        *error = failure.what();
+    } catch (...) {
+        *error = "Cannot draw the charts";
+    }
+    return false;
+}

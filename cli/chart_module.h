@@ -1,0 +1,39 @@
+#pragma once
+// The boundary between nexorin-cli and its chart module, the shared library
+// nexorin-cli-charts.so that draws the charts with Qt. The program loads it
+// only when an option needs a chart drawn, so every other command starts
+// without loading Qt at all.
+
+#include <cstdint>
+#include <string>
+
+namespace nexorin {
+struct Graph;
+}
+
+namespace nexorin::cli {
+
+inline constexpr const char* kChartModuleFile = "nexorin-cli-charts.so";
+inline constexpr const char* kChartModuleEntry = "NexorinDrawCharts";
+
+// The charts' fixed size in pixels when drawn offscreen.
+inline constexpr int kExportChartWidth = 1000;
+inline constexpr int kExportChartHeight = 700;
+
+// What to draw. Empty image paths are not written.
+struct ChartRequest {
+    const Graph* graph = nullptr;
+    std::string title;  // the degree chart's title, as the generator made it
+    std::int32_t smooth = 3;
+    bool linear = false;
+    bool exportFiles = false;  // data/<title>.wmf, data/<title>_age.wmf, data/<title>.net
+    std::string degreeImage;
+    std::string ageImage;
+};
+
+// The module's entry point: draws and writes what the request asks for.
+// Returns true on success; otherwise error holds the message of the first
+// failure ("Cannot create file <path>"), and what was written before it stays.
+using DrawChartsFunction = bool (*)(const ChartRequest& request, std::string* error);
+
+}  // namespace nexorin::cli

@@ -1,0 +1,82 @@
+# Installation layout and the Debian package (cpack -G DEB).
+
+include(GNUInstallDirs)
+
+install(TARGETS nexorin-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(NEXORIN_BUILD_APP)
+  install(TARGETS nexorin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
+set(packaging ${PROJECT_SOURCE_DIR}/packaging)
+install(FILES ${packaging}/nexorin.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${packaging}/icons/nexorin.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+foreach(size 48 128 256)
+  install(FILES ${packaging}/icons/nexorin-${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME nexorin.png)
+endforeach()
+
+set(metainfo io.github.nexorin.Nexorin.metainfo.xml)
+configure_file(${packaging}/${metainfo} ${CMAKE_CURRENT_BINARY_DIR}/packaging/${metainfo} @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# Manual pages, compressed as Debian wants them. nexorin-cli's is made from its
+# own --help and --version, so it always matches the program.
+find_program(HELP2MAN help2man)
+set(man_dir ${CMAKE_CURRENT_BINARY_DIR}/man)
+set(man_pages ${man_dir}/nexorin.1.gz)
+add_custom_command(
+  OUTPUT ${man_dir}/nexorin.1.gz
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${man_dir}
+  COMMAND sed -e "s/@PROJECT_VERSION@/${PROJECT_VERSION}/" ${packaging}/nexorin.1.in > ${man_dir}/nexorin.1
+  COMMAND gzip -9n -f ${man_dir}/nexorin.1
+  DEPENDS ${packaging}/nexorin.1.in
+  VERBATIM)
+if(HELP2MAN)
+  add_custom_command(
+    OUTPUT ${man_dir}/nexorin-cli.1.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${man_dir}
+    COMMAND ${HELP2MAN} --no-info --no-discard-stderr --section=1 --help-option=--help-all
+            "--name=build and study networks from the command line"
+            --output=${man_dir}/nexorin-cli.1 $<TARGET_FILE:nexorin-cli>
+    COMMAND gzip -9n -f ${man_dir}/nexorin-cli.1
+    DEPENDS nexorin-cli
+    VERBATIM)
+  list(APPEND man_pages ${man_dir}/nexorin-cli.1.gz)
+else()
+  message(STATUS "help2man not found: nexorin-cli gets no manual page")
+endif()
+add_custom_target(man_pages ALL DEPENDS ${man_pages})
+install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# Debian wants the licence and a change log under /usr/share/doc/<package>.
+set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/nexorin)
+install(FILES ${packaging}/copyright DESTINATION ${doc_dir})
+add_custom_command(
+  OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz
+  COMMAND gzip -9n -c ${packaging}/changelog > ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz
+  DEPENDS ${packaging}/changelog
+  VERBATIM)
+add_custom_target(package_changelog ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz DESTINATION ${doc_dir})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME nexorin)
+set(CPACK_PACKAGE_VENDOR "Nexorin developers")
+set(CPACK_PACKAGE_CONTACT "Nexorin developers <maintainers@users.noreply.c-seed-6dae352e.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "build networks from seeded models and study their degrees")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+"Nexorin generates networks reproducibly from a seed: uniform random graphs,
+growing networks with or without preferential attachment, and a spatial
+model. It shows their degree tables and smoothed degree charts, reads and
+writes Pajek files and exports the charts as Windows metafiles.
+
+The command-line companion nexorin-cli makes every command scriptable.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://nexorin.invalid/")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+include(CPack)

@@ -1,0 +1,174 @@
+// nexorin-cli generate ... --degree-chart-image / --age-chart-image: one
+// chart in the format its file's extension names, read back here; and the
+// program itself needs no Qt until such an option is given.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+#include <sstream>
+
+#include "../wmf/metafile_checker.h"
+#include "cli_runner.h"
+
+namespace nexorin::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::size_t DrawnPoints(const std::string& pointsText, bool logarithmic) {
+    std::istringstream in(pointsText);
+    std::size_t count = 0;
+    double x = 0, y = 0;
+    while (in >> x >> y) count += !logarithmic || (x > 0 && y > 0) ? 1 : 0;
+    return count;
+}
+
+std::string WithoutBlanks(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+    return text;
+}
+
+// The vertices of the longest line drawn in red, and every text, from an SVG
+// written by Qt's generator (flat groups carrying the pen).
+struct SvgChart {
+    std::size_t redVertices = 0;
+    std::string texts;  // all text contents, blanks removed
+};
+
+SvgChart ReadSvgChart(const std::string& svg) {
+    SvgChart chart;
+    static const std::regex group(R"(<g([^>]*)>([\s\S]*?)</g>)");
+    static const std::regex path(R"rx(<(?:path|polyline)[^>]*(?:d|points)="([^"]*)")rx");
+    static const std::regex vertex(R"(-?\d+(?:\.\d+)?(?:e[-+]?\d+)?[ ,]-?\d+(?:\.\d+)?(?:e[-+]?\d+)?)");
+    static const std::regex text(R"(<text[^>]*>([^<]*)</text>)");
+    for (auto g = std::sregex_iterator(svg.begin(), svg.end(), group); g != std::sregex_iterator(); ++g) {
+        const std::string attributes = (*g)[1];
+        const std::string body = (*g)[2];
+        if (attributes.find("stroke=\"#ff0000\"") != std::string::npos) {
+            for (auto p = std::sregex_iterator(body.begin(), body.end(), path); p != std::sregex_iterator(); ++p) {
+                const std::string data = (*p)[1];
+                const auto count = static_cast<std::size_t>(
+                    std::distance(std::sregex_iterator(data.begin(), data.end(), vertex), std::sregex_iterator()));
+                chart.redVertices = std::max(chart.redVertices, count);
+            }
+        }
+        for (auto t = std::sregex_iterator(body.begin(), body.end(), text); t != std::sregex_iterator(); ++t) {
+            chart.texts += WithoutBlanks((*t)[1]);
+        }
+    }
+    return chart;
+}
+
+// A PNG's size from its header.
+std::pair<int, int> PngSize(const std::string& png) {
+    if (png.size() < 24 || png.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return {0, 0};
+    auto word = [&](std::size_t at) {
+        return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
+               (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+    };
+    return {static_cast<int>(word(16)), static_cast<int>(word(20))};
+}
+
+// Output of a command run without a shell.
+std::string RunTool(const std::vector<std::string>& args) {
+    std::string line;
+    for (const std::string& a : args) line += "'" + a + "' ";
+    std::string output;
+    if (std::FILE* pipe = popen(line.c_str(), "r")) {
+        char buffer[4096];
+        std::size_t n = 0;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+        pclose(pipe);
+    }
+    return output;
+}
+
+struct Raster {
+    int width = 0, height = 0;
+    std::size_t redPixels = 0;
+};
+
+// A PDF page rendered by poppler at 96 dpi, as a binary PPM.
+Raster RenderPdf(const std::string& pdf, const std::string& dir) {
+    RunTool({"pdftoppm", "-r", "96", "-singlefile", pdf, dir + "/page"});
+    const std::string ppm = ReadFile(dir + "/page.ppm");
+    Raster raster;
+    std::istringstream in(ppm);
+    std::string magic;
+    int maximum = 0;
+    in >> magic >> raster.width >> raster.height >> maximum;
+    in.get();
+    if (magic != "P6") return {};
+    const std::size_t start = static_cast<std::size_t>(in.tellg());
+    for (std::size_t i = start; i + 2 < ppm.size(); i += 3) {
+        const auto r = static_cast<unsigned char>(ppm[i]), g = static_cast<unsigned char>(ppm[i + 1]),
+                   b = static_cast<unsigned char>(ppm[i + 2]);
+        raster.redPixels += r > 180 && g < 110 && b < 110 ? 1 : 0;
+    }
+    return raster;
+}
+
+TEST(CliChartImage, EachFormatByItsExtension) {
+    const std::string dir = MakeTempDir("cli-chart-image");
+    for (const bool linear : {false, true}) {
+        SCOPED_TRACE(linear ? "linear" : "logarithmic");
+        std::vector<std::string> args = {"generate", "scale-free", "-o", dir + "/net.txt",
+                                         "--degree-chart", dir + "/degree.txt", "--age-chart", dir + "/age.txt",
+                                         "--degree-chart-image", dir + "/degree.svg",
+                                         "--age-chart-image", dir + "/age.SVG"};
+        if (linear) args.push_back("--linear");
+        CliResult r = RunCli(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const SvgChart degree = ReadSvgChart(ReadFile(dir + "/degree.svg"));
+        EXPECT_EQ(degree.redVertices, DrawnPoints(ReadFile(dir + "/degree.txt"), !linear));
+        EXPECT_NE(degree.texts.find(WithoutBlanks("Scale-Free Graph (500 nodes, m = 6)")), std::string::npos);
+        EXPECT_EQ(ReadSvgChart(ReadFile(dir + "/age.SVG")).redVertices,
+                  DrawnPoints(ReadFile(dir + "/age.txt"), !linear));
+
+        r = RunCli({"generate", "scale-free", "-o", dir + "/net.txt", "--degree-chart-image", dir + "/degree.pdf",
+                    "--age-chart-image", dir + "/age.png", "--age-chart", dir + "/age.txt"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(ReadFile(dir + "/degree.pdf").substr(0, 5), "%PDF-");
+        const Raster page = RenderPdf(dir + "/degree.pdf", dir);
+        EXPECT_NEAR(page.width, 1000, 1);
+        EXPECT_NEAR(page.height, 700, 1);
+        EXPECT_GT(page.redPixels, 300u);
+        EXPECT_EQ(PngSize(ReadFile(dir + "/age.png")), std::make_pair(2000, 1400));
+    }
+
+    const CliResult r = RunCli({"generate", "random", "-o", dir + "/net.txt", "--age-chart-image", dir + "/age.wmf"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(wmf::test_support::CheckMetafile(ReadFile(dir + "/age.wmf")).problems.empty());
+    fs::remove_all(dir);
+}
+
+TEST(CliChartImage, UnknownExtensionIsAUsageError) {
+    const std::string dir = MakeTempDir("cli-chart-image-usage");
+    EXPECT_EQ(RunCli({"generate", "random", "-o", dir + "/n", "--degree-chart-image", dir + "/d.jpg"}).status, 2);
+    EXPECT_EQ(RunCli({"generate", "random", "-o", dir + "/n", "--age-chart-image", dir + "/age"}).status, 2);
+    EXPECT_FALSE(fs::exists(dir + "/d.jpg"));
+    fs::remove_all(dir);
+}
+
+TEST(CliChartImage, UnwritableFileEndsTheCommand) {
+    const std::string dir = MakeTempDir("cli-chart-image-fail");
+    const std::string path = dir + "/missing/degree.png";
+    const CliResult r = RunCli({"generate", "random", "-o", dir + "/n", "--degree-chart-image", path});
+    EXPECT_EQ(r.status, 1);
+    const std::string message = "Cannot create file " + path + "\n";
+    ASSERT_GE(r.err.size(), message.size());
+    EXPECT_EQ(r.err.substr(r.err.size() - message.size()), message);
+    fs::remove_all(dir);
+}
+
+// The program links no Qt library; only the chart module does.
+TEST(CliChartImage, ProgramNeedsNoQt) {
+    const std::string needed = RunTool({"objdump", "-p", NEXORIN_CLI_PATH});
+    ASSERT_NE(needed.find("NEEDED"), std::string::npos);
+    EXPECT_EQ(needed.find("Qt6"), std::string::npos) << needed;
+}
+
+}  // namespace
+}  // namespace nexorin::test
