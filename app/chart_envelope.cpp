@@ -62,7 +62,7 @@ void PutIn(QChart* chart, QLineSeries* series) {
     chart->addSeries(series);
 }
 
-void AttachToAxes(QChart* chart, QLineSeries* series) {
+void AttachSeriesToAxes(QChart* chart, QLineSeries* series) {
     for (QAbstractAxis* axis : chart->axes()) {
         if (!series->attachedAxes().contains(axis)) series->attachAxis(axis);
     }
@@ -94,7 +94,7 @@ void ChartView::UpdateEnvelope() {
         const bool wasOut = !chart()->series().contains(full);
         PutIn(chart(), series_);
         PutIn(chart(), logSeries_);
-        if (wasOut) AttachToAxes(chart(), full);
+        if (wasOut) AttachSeriesToAxes(chart(), full);
         other->setVisible(false);
         full->setVisible(true);
         return;
@@ -118,7 +118,7 @@ void ChartView::UpdateEnvelope() {
         to = axis->max();
     }
     envelope_->replace(VisibleEnvelope(full->points(), from, to, EnvelopeColumns(), logarithmic_));
-    AttachToAxes(chart(), envelope_);
+    AttachSeriesToAxes(chart(), envelope_);
     envelope_->setVisible(true);
 }
 

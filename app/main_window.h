@@ -82,6 +82,10 @@ public slots:
     void DrawAgeChart();
 
 private:
+    // Runs a classic algorithm's logic off the window's thread, with Cancel
+    // (algorithm_commands.cpp).
+    void RunAlgorithm(const QString& caption, const std::function<void(const nexorin::AppendLine&)>& logic);
+
     // Building the window (main_window_layout.cpp, main_window_actions.cpp).
     void CreateActions();
     void CreateMenus();
