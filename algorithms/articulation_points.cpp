@@ -1,6 +1,7 @@
 #include "algorithms/articulation_points.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "network/create_from_input.h"
@@ -8,11 +9,10 @@
 
 namespace nexorin {
 
-std::vector<char> ArticulationFlags(Graph& graph) {
+std::vector<char> ArticulationFlags(const Graph& graph) {
     const std::int32_t n = graph.vertexCount;
-    std::vector<std::int32_t>& order = graph.discovery;
-    std::vector<std::int32_t>& low = graph.lowLink;
-    graph.ResetDiscovery();
+    std::vector<std::int32_t> order(static_cast<std::size_t>(n), -1);
+    std::vector<std::int32_t> low(static_cast<std::size_t>(n), 0);
 
     // pieces[v]: how many parts v's own connected part falls into without v
     // (0 when v is alone in it). A root's parts are its search children; any
@@ -24,7 +24,7 @@ std::vector<char> ArticulationFlags(Graph& graph) {
 
     struct Frame {
         std::int32_t vertex;
-        std::int32_t next;
+        std::size_t next;  // position in the vertex's row
     };
     std::vector<Frame> frames;
     for (std::int32_t root = 0; root < n; ++root) {
@@ -35,11 +35,11 @@ std::vector<char> ArticulationFlags(Graph& graph) {
         while (!frames.empty()) {
             Frame& top = frames.back();
             const std::int32_t v = top.vertex;
-            const std::int32_t* row = graph.adjacency.data() + graph.Index(v, 0);
+            const std::span<const std::int32_t> row = graph.Row(v);
             bool descended = false;
-            while (top.next < n) {
-                const std::int32_t i = top.next++;
-                if (i == v || row[i] == 0) continue;
+            while (top.next < row.size()) {
+                const std::int32_t i = row[top.next++];
+                if (i == v) continue;
                 if (order[i] == -1) {
                     order[i] = low[i] = counter++;
                     pieces[i] = 1;
@@ -64,7 +64,7 @@ std::vector<char> ArticulationFlags(Graph& graph) {
     return flags;
 }
 
-void FindArticulationPoints(Graph& graph, const AppendLine& appendLine) {
+void FindArticulationPoints(const Graph& graph, const AppendLine& appendLine) {
     const std::vector<char> flags = ArticulationFlags(graph);
     std::int64_t count = 0;
     for (std::size_t k = 0; k < flags.size(); ++k) {
@@ -80,18 +80,15 @@ void FindArticulationPoints(Graph& graph, const AppendLine& appendLine) {
     }
 }
 
-std::int32_t CountReachable(Graph& graph, std::int32_t start) {
-    const std::int32_t n = graph.vertexCount;
-    std::vector<std::int32_t>& mark = graph.discovery;
+std::int32_t CountReachable(const Graph& graph, std::int32_t start, std::vector<std::int32_t>& mark) {
     std::vector<std::int32_t> pending{start};
     mark[start] = 1;
     std::int32_t count = 1;
     while (!pending.empty()) {
         const std::int32_t v = pending.back();
         pending.pop_back();
-        const std::int32_t* row = graph.adjacency.data() + graph.Index(v, 0);
-        for (std::int32_t i = 0; i < n; ++i) {
-            if (i == v || row[i] == 0 || mark[i] != -1) continue;
+        for (const std::int32_t i : graph.Row(v)) {
+            if (i == v || mark[i] != -1) continue;
             mark[i] = 1;
             ++count;
             pending.push_back(i);

@@ -15,16 +15,15 @@ namespace nexorin {
 // order, whose removal leaves the other vertices disconnected (a network
 // that is not connected included), then the count and verdict text. One
 // depth-first search over the whole network.
-void FindArticulationPoints(Graph& graph, const AppendLine& appendLine);
+void FindArticulationPoints(const Graph& graph, const AppendLine& appendLine);
 
 // Per vertex: 1 when removing it leaves the other vertices disconnected.
-// Uses graph.discovery and graph.lowLink as scratch.
-std::vector<char> ArticulationFlags(Graph& graph);
+std::vector<char> ArticulationFlags(const Graph& graph);
 
 // How many vertices a search from start reaches without entering a vertex
-// whose discovery mark is not -1, start included; marks each with 1.
+// whose mark (one per vertex) is not -1, start included; marks each with 1.
 // Runs on an explicit stack.
-std::int32_t CountReachable(Graph& graph, std::int32_t start);
+std::int32_t CountReachable(const Graph& graph, std::int32_t start, std::vector<std::int32_t>& mark);
 
 // The whole command on the input console's text.
 void RunBiconnectivityCommand(std::string_view text, const AppendLine& appendLine);

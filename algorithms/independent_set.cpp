@@ -1,164 +1,92 @@
 #include "algorithms/independent_set.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "algorithms/independent_set_solver.h"
 #include "algorithms/vertex_bitset.h"
+#include "network/cancellation.h"
 #include "network/create_from_input.h"
 #include "network/pajek_reader.h"
 
 namespace nexorin {
 namespace {
 
-// The conflicts of the search as bitsets. Two vertices u < v conflict when
-// row v holds u: the search only ever compares a new vertex with smaller
-// ones already chosen, so a loop or a one-way entry counts exactly as it
-// does there.
-struct Conflicts {
-    std::int32_t n = 0;
-    std::vector<VertexBitset> neighbours;  // conflicting vertices, never v itself
-    std::vector<VertexBitset> others;      // every vertex but v and its neighbours
-};
-
-Conflicts ConflictsOf(const Graph& graph) {
-    Conflicts c;
-    c.n = graph.vertexCount;
-    const std::size_t n = static_cast<std::size_t>(c.n);
-    c.neighbours.assign(n, VertexBitset(n));
-    for (std::size_t v = 0; v < n; ++v) {
-        const std::int32_t* row = graph.adjacency.data() + graph.Index(static_cast<std::int64_t>(v), 0);
-        for (std::size_t u = 0; u < v; ++u) {
-            if (row[u] != 0) {
-                c.neighbours[v].Set(u);
-                c.neighbours[u].Set(v);
+// The conflicts of the search, as ascending neighbour lists. Two vertices
+// u < v conflict when row v holds u: the search only ever compares a new
+// vertex with smaller ones already chosen, so a loop or a one-way entry
+// counts exactly as it does there. The only place that reads the store.
+std::vector<std::vector<std::int32_t>> ConflictsOf(const Graph& graph) {
+    const std::int32_t n = graph.vertexCount;
+    std::vector<std::vector<std::int32_t>> conflicts(static_cast<std::size_t>(n));
+    for (std::int32_t v = 0; v < n; ++v) {
+        ThrowIfCancelled();
+        for (const std::int32_t u : graph.Row(v)) {
+            if (u < v) {
+                conflicts[static_cast<std::size_t>(v)].push_back(u);
+                conflicts[static_cast<std::size_t>(u)].push_back(v);
             }
         }
     }
-    c.others.assign(n, VertexBitset(n));
-    for (std::size_t v = 0; v < n; ++v) {
-        for (std::size_t u = 0; u < n; ++u) {
-            if (u != v && !c.neighbours[v].Test(u)) c.others[v].Set(u);
-        }
-    }
-    return c;
+    return conflicts;
 }
 
-// One level of the size search: the vertices that may still join, in
-// colour order, and how far the level has got through them.
-struct Level {
-    VertexBitset candidates;
-    std::vector<std::int32_t> order;
-    std::vector<std::int32_t> colour;
-    std::size_t pos = 0;
-};
-
-// Splits the level's candidates into classes of pairwise conflicting
-// vertices; a set can take at most one vertex from each class, so a vertex's
-// class number bounds what it and the vertices before it can add.
-void ColourClasses(const Conflicts& c, Level& level, VertexBitset& rest, VertexBitset& cls) {
-    level.order.clear();
-    level.colour.clear();
-    rest = level.candidates;
-    std::int32_t k = 0;
-    while (rest.Any()) {
-        ++k;
-        cls = rest;
-        while (cls.Any()) {
-            const std::size_t v = cls.First();
-            rest.Reset(v);
-            cls.Reset(v);
-            cls.AndWith(c.neighbours[v]);
-            level.order.push_back(static_cast<std::int32_t>(v));
-            level.colour.push_back(k);
-        }
-    }
-    level.pos = level.order.size();
-}
-
-// Size of the largest independent set within candidates when it exceeds
-// known, else known; stops as soon as goal is reached.
-std::int32_t LargestSize(const Conflicts& c, const VertexBitset& candidates, std::int32_t known, std::int32_t goal) {
-    std::int32_t best = known;
-    if (best >= goal) return best;
-
-    // First fit in index order gives a quick lower bound.
-    VertexBitset scratch = candidates;
-    std::int32_t greedy = 0;
-    while (scratch.Any()) {
-        scratch.AndWith(c.others[scratch.First()]);
-        ++greedy;
-    }
-    if (greedy > best) best = greedy;
-    if (best >= goal) return best;
-
-    VertexBitset rest;
-    VertexBitset cls;
-    std::vector<Level> levels(1);
-    levels[0].candidates = candidates;
-    ColourClasses(c, levels[0], rest, cls);
-    std::size_t depth = 0;  // vertices chosen so far
-    while (true) {
-        Level& level = levels[depth];
-        if (level.pos == 0 || static_cast<std::int32_t>(depth) + level.colour[level.pos - 1] <= best) {
-            if (depth == 0) break;
-            --depth;
-            continue;
-        }
-        --level.pos;
-        const std::int32_t v = level.order[level.pos];
-        if (levels.size() <= depth + 1) levels.emplace_back();
-        Level& next = levels[depth + 1];
-        Level& current = levels[depth];
-        next.candidates.AssignAnd(current.candidates, c.others[v]);
-        current.candidates.Reset(v);
-        if (!next.candidates.Any()) {
-            if (static_cast<std::int32_t>(depth) + 1 > best) {
-                best = static_cast<std::int32_t>(depth) + 1;
-                if (best >= goal) return best;
+// The connected parts of the conflict network, each ascending, in order of
+// their smallest vertex.
+std::vector<std::vector<std::int32_t>> PartsOf(const std::vector<std::vector<std::int32_t>>& conflicts) {
+    std::vector<std::vector<std::int32_t>> parts;
+    std::vector<char> seen(conflicts.size(), 0);
+    for (std::size_t s = 0; s < conflicts.size(); ++s) {
+        if (seen[s]) continue;
+        seen[s] = 1;
+        std::vector<std::int32_t> part{static_cast<std::int32_t>(s)};
+        for (std::size_t k = 0; k < part.size(); ++k) {
+            for (const std::int32_t u : conflicts[static_cast<std::size_t>(part[k])]) {
+                if (!seen[static_cast<std::size_t>(u)]) {
+                    seen[static_cast<std::size_t>(u)] = 1;
+                    part.push_back(u);
+                }
             }
-            continue;
         }
-        ColourClasses(c, next, rest, cls);
-        ++depth;
+        std::sort(part.begin(), part.end());
+        parts.push_back(std::move(part));
     }
-    return best;
+    return parts;
+}
+
+// The first largest set of one connected part: the part is renumbered in
+// increasing order, which keeps the order of its sets.
+void AddFirstLargestSet(const std::vector<std::vector<std::int32_t>>& conflicts, const std::vector<std::int32_t>& part,
+                        IndependentSetMap& set) {
+    if (part.size() == 1) {
+        set[part[0]] = true;
+        return;
+    }
+    std::vector<VertexBitset> rows(part.size(), VertexBitset(part.size()));
+    for (std::size_t i = 0; i < part.size(); ++i) {
+        for (const std::int32_t u : conflicts[static_cast<std::size_t>(part[i])]) {
+            const auto j = std::lower_bound(part.begin(), part.end(), u) - part.begin();
+            rows[i].Set(static_cast<std::size_t>(j));
+        }
+    }
+    IndependentSetSolver solver(std::move(rows));
+    for (const std::int32_t i : solver.FirstLargestSet()) set[part[static_cast<std::size_t>(i)]] = true;
 }
 
 }  // namespace
 
-void IndependentSetSearch(Graph& graph, const IndependentSetRecorder& record) {
+void IndependentSetSearch(const Graph& graph, const IndependentSetRecorder& record) {
     const std::int32_t n = graph.vertexCount;
-    graph.candidateSet.clear();
-    for (std::int32_t v = 0; v < n; ++v) graph.candidateSet.emplace_hint(graph.candidateSet.end(), v, false);
-    graph.bestSetSize = 0;
     if (n == 0) return;
-
-    const Conflicts c = ConflictsOf(graph);
-    VertexBitset all(static_cast<std::size_t>(n));
-    for (std::int32_t v = 0; v < n; ++v) all.Set(static_cast<std::size_t>(v));
-    const std::int32_t size = LargestSize(c, all, 0, n);
-
-    // The first set in lexicographic order takes each vertex, smallest
-    // first, whenever the vertices after it can still complete a set of the
-    // largest size.
-    VertexBitset allowed = all;
-    VertexBitset rest;
-    std::int32_t chosen = 0;
-    for (std::int32_t v = 0; v < n && chosen < size; ++v) {
-        if (!allowed.Test(static_cast<std::size_t>(v))) continue;
-        rest.AssignAnd(allowed, c.others[v]);
-        rest.ClearBelow(static_cast<std::size_t>(v) + 1);
-        const std::int32_t need = size - chosen - 1;
-        if (need == 0 || LargestSize(c, rest, need - 1, need) >= need) {
-            ++chosen;
-            graph.candidateSet[v] = true;
-            allowed = rest;
-        }
-    }
-
-    graph.bestSetSize = size;
-    if (record) record(graph.candidateSet);
-    for (auto& entry : graph.candidateSet) entry.second = false;
+    IndependentSetMap set;
+    for (std::int32_t v = 0; v < n; ++v) set.emplace_hint(set.end(), v, false);
+    const auto conflicts = ConflictsOf(graph);
+    // Separate parts share no conflict, so the first largest set of the
+    // whole is the union of theirs.
+    for (const auto& part : PartsOf(conflicts)) AddFirstLargestSet(conflicts, part, set);
+    if (record) record(set);
 }
 
 void RecordIndependentSet(const IndependentSetMap& set, IndependentSetMap& best, bool print,
@@ -174,9 +102,8 @@ void RecordIndependentSet(const IndependentSetMap& set, IndependentSetMap& best,
     appendLine(line);
 }
 
-void FindLargestIndependentSet(Graph& graph, IndependentSetMap& best) {
+void FindLargestIndependentSet(const Graph& graph, IndependentSetMap& best) {
     best.clear();
-    graph.bestSetSize = 0;
     IndependentSetSearch(graph, [&best](const IndependentSetMap& set) { RecordIndependentSet(set, best, false); });
 }
 

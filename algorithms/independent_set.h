@@ -20,15 +20,14 @@ using IndependentSetMap = std::map<std::int32_t, bool>;
 using IndependentSetRecorder = std::function<void(const IndependentSetMap&)>;
 
 // Empties best, then leaves in it the first largest independent set found.
-void FindLargestIndependentSet(Graph& graph, IndependentSetMap& best);
+void FindLargestIndependentSet(const Graph& graph, IndependentSetMap& best);
 
 // Finds, among the largest sets of pairwise non-adjacent vertices (a loop
-// keeps no vertex out), the first in increasing-index lexicographic order.
-// Sets graph.bestSetSize to its size; for a network with vertices, fills
-// graph.candidateSet with it, hands that to record (if any), then leaves
-// every flag of candidateSet false. A branch-and-bound search: branches that
-// cannot beat the best size known are cut. Explicit stacks only.
-void IndependentSetSearch(Graph& graph, const IndependentSetRecorder& record);
+// keeps no vertex out), the first in increasing-index lexicographic order,
+// and hands record (if any) a map of every vertex with that set's members
+// true; a network without vertices hands nothing. Connected parts are solved
+// apart, each by exact branch and reduce. Polls ThrowIfCancelled.
+void IndependentSetSearch(const Graph& graph, const IndependentSetRecorder& record);
 
 // Copies set into best (nothing to do when they are the same map); with
 // print set, then appends one line: "<v+1> " for every true entry of best,

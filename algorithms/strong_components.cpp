@@ -1,6 +1,7 @@
 #include "algorithms/strong_components.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "network/create_from_input.h"
@@ -8,27 +9,21 @@
 
 namespace nexorin {
 
-void StrongComponentSearch(Graph& graph, std::int32_t v, const StrongComponentHandler& handler, std::int32_t depth) {
+void StrongComponentSearch(Graph& graph, std::int32_t v, const StrongComponentHandler& handler) {
     const std::int32_t n = graph.vertexCount;
-    std::vector<std::int32_t>& discovery = graph.discovery;
-    std::vector<std::int32_t>& lowLink = graph.lowLink;
+    std::vector<std::int32_t> discovery(static_cast<std::size_t>(n), -1);
+    std::vector<std::int32_t> lowLink(static_cast<std::size_t>(n), 0);
     std::vector<std::int32_t>& stack = graph.vertexStack;
-
+    stack.clear();
     std::int32_t counter = 0;
-    if (depth == 0) {
-        graph.ResetDiscovery();
-        stack.clear();
-    } else {
-        for (const std::int32_t d : discovery) counter = std::max(counter, d + 1);
-    }
     // Stack membership, kept beside the stack so a test costs nothing.
     std::vector<char> onStack(static_cast<std::size_t>(n), 0);
-    for (const std::int32_t w : stack) onStack[w] = 1;
 
-    // One frame per vertex whose neighbour scan is in progress.
+    // One frame per vertex whose neighbour scan is in progress: the vertex
+    // and the position in its row of the next neighbour to look at.
     struct Frame {
         std::int32_t vertex;
-        std::int32_t next;
+        std::size_t next;
     };
     std::vector<Frame> frames;
     auto enter = [&](std::int32_t w) {
@@ -43,11 +38,11 @@ void StrongComponentSearch(Graph& graph, std::int32_t v, const StrongComponentHa
     while (!frames.empty()) {
         Frame& top = frames.back();
         const std::int32_t u = top.vertex;
-        const std::int32_t* row = graph.adjacency.data() + graph.Index(u, 0);
+        const std::span<const std::int32_t> row = graph.Row(u);
         bool descended = false;
-        while (top.next < n) {
-            const std::int32_t i = top.next++;
-            if (i == u || row[i] == 0) continue;
+        while (top.next < row.size()) {
+            const std::int32_t i = row[top.next++];
+            if (i == u) continue;
             if (discovery[i] == -1) {
                 enter(i);  // invalidates top
                 descended = true;
@@ -90,7 +85,7 @@ void FindStrongComponents(Graph& graph, const AppendLine& appendLine) {
     if (graph.vertexCount == 0) return;
     StrongComponentSearch(
         graph, 0,
-        [&appendLine](const std::vector<std::int32_t>& component) { ReportStrongComponent(component, appendLine); }, 0);
+        [&appendLine](const std::vector<std::int32_t>& component) { ReportStrongComponent(component, appendLine); });
 }
 
 void RunStrongComponentsCommand(std::string_view text, const AppendLine& appendLine) {

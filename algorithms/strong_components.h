@@ -21,12 +21,10 @@ using StrongComponentHandler = std::function<void(const std::vector<std::int32_t
 // without vertices reports nothing.
 void FindStrongComponents(Graph& graph, const AppendLine& appendLine);
 
-// Tarjan's search from v over graph.adjacency, neighbours in increasing
-// index, loops ignored; uses graph.discovery, lowLink and vertexStack.
-// depth 0 starts afresh (discovery reset, stack emptied, counter at 0); any
-// other depth goes on from the marks and stack already there. Runs on an
-// explicit stack, so long chains are safe.
-void StrongComponentSearch(Graph& graph, std::int32_t v, const StrongComponentHandler& handler, std::int32_t depth);
+// Tarjan's search from v, neighbours in increasing index, loops ignored;
+// keeps its vertex stack in graph.vertexStack (empty again at the end). Runs
+// on an explicit stack, so long chains are safe.
+void StrongComponentSearch(Graph& graph, std::int32_t v, const StrongComponentHandler& handler);
 
 // Appends "<w+1> " for every vertex w in order, then "is a strongly
 // connected component", as one line.

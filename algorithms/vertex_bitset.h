@@ -54,6 +54,48 @@ public:
     void AndWith(const VertexBitset& other) {
         for (std::size_t k = 0; k < words_.size(); ++k) words_[k] &= other.words_[k];
     }
+    void AssignAndNot(const VertexBitset& a, const VertexBitset& b) {
+        words_.resize(a.words_.size());
+        for (std::size_t k = 0; k < words_.size(); ++k) words_[k] = a.words_[k] & ~b.words_[k];
+    }
+    void AndNotWith(const VertexBitset& other) {
+        for (std::size_t k = 0; k < words_.size(); ++k) words_[k] &= ~other.words_[k];
+    }
+    void OrWith(const VertexBitset& other) {
+        for (std::size_t k = 0; k < words_.size(); ++k) words_[k] |= other.words_[k];
+    }
+    // Members of this set that are also in other.
+    std::size_t CountAnd(const VertexBitset& other) const {
+        std::size_t c = 0;
+        for (std::size_t k = 0; k < words_.size(); ++k) c += static_cast<std::size_t>(std::popcount(words_[k] & other.words_[k]));
+        return c;
+    }
+    bool Intersects(const VertexBitset& other) const {
+        for (std::size_t k = 0; k < words_.size(); ++k) {
+            if ((words_[k] & other.words_[k]) != 0) return true;
+        }
+        return false;
+    }
+    // Whether every member of this set that is in within is also in other.
+    bool WithinIsSubsetOf(const VertexBitset& within, const VertexBitset& other) const {
+        for (std::size_t k = 0; k < words_.size(); ++k) {
+            if ((words_[k] & within.words_[k] & ~other.words_[k]) != 0) return false;
+        }
+        return true;
+    }
+    // Calls f(i) for every member in increasing order; f must not change
+    // this set.
+    template <typename F>
+    void ForEach(F&& f) const {
+        for (std::size_t k = 0; k < words_.size(); ++k) {
+            std::uint64_t w = words_[k];
+            while (w != 0) {
+                f(k * 64 + static_cast<std::size_t>(std::countr_zero(w)));
+                w &= w - 1;
+            }
+        }
+    }
+
     // Removes every member below i.
     void ClearBelow(std::size_t i) {
         for (std::size_t k = 0; k < i / 64 && k < words_.size(); ++k) words_[k] = 0;

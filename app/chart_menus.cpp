@@ -6,7 +6,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QTableView>
 
 #include "app/chart_image.h"

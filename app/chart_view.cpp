@@ -75,6 +75,7 @@ ChartView::ChartView(const QString& objectName, const QString& seriesName, QWidg
     chart->addSeries(series_);
     chart->addSeries(logSeries_);
     ApplyAxes();
+    connect(chart, &QChart::plotAreaChanged, this, &ChartView::UpdateEnvelope);
 }
 
 void ChartView::SetPoints(const std::vector<nexorin::ChartPoint>& points) {
@@ -86,9 +87,11 @@ void ChartView::SetPoints(const std::vector<nexorin::ChartPoint>& points) {
         all.append(QPointF(p.x, p.y));
         if (p.x > 0 && p.y > 0) positive.append(QPointF(p.x, p.y));
     }
+    PrepareForPoints(all.size());
     series_->replace(all);
     logSeries_->replace(positive);
     FitAxes();
+    UpdateEnvelope();
 }
 
 void ChartView::SetLogarithmic(bool logarithmic) {
@@ -135,14 +138,18 @@ void ChartView::ApplyAxes() {
     QLineSeries* hidden = logarithmic_ ? series_ : logSeries_;
     hidden->setVisible(false);
     shown->setVisible(true);
-    shown->attachAxis(axisX);
-    shown->attachAxis(axisY);
+    if (c->series().contains(shown)) {  // out of the chart while drawn by its envelope
+        shown->attachAxis(axisX);
+        shown->attachAxis(axisY);
+    }
     if (overlay_ != nullptr) {
         overlay_->attachAxis(axisX);
         overlay_->attachAxis(axisY);
     }
     SetOverlay(std::vector<nexorin::ChartPoint>(overlayPoints_));
     FitAxes();
+    WatchForEnvelope();
+    UpdateEnvelope();
 }
 
 void ChartView::SetOverlay(const std::vector<nexorin::ChartPoint>& points) {

@@ -59,6 +59,13 @@ private:
     void FitAxes();
     void AttachToAxes(QLineSeries* series);
     void LayOutTitle();
+    // Draws a line of more points than pixel columns by its envelope
+    // (chart_envelope.cpp); the series keep every point.
+    void UpdateEnvelope();
+    void WatchForEnvelope();
+    void PrepareForPoints(qsizetype points);
+    bool NeedsEnvelope(qsizetype points) const;
+    int EnvelopeColumns() const;
 
     QString title_;
     QMargins baseMargins_;
@@ -70,5 +77,6 @@ private:
 
     QLineSeries* series_;
     QLineSeries* logSeries_;
+    QLineSeries* envelope_ = nullptr;
     bool logarithmic_ = true;
 };

@@ -2,29 +2,27 @@
 // operations every other command uses.
 
 #include <QLabel>
-#include <QPlainTextEdit>
 
+#include "app/console_edit.h"
+#include "app/console_file.h"
 #include "app/console_text_codec.h"
 #include "app/main_window.h"
 #include "network/atomic_file.h"
 #include "network/console_text.h"
 
-std::string TFMain::InputText() const { return ConsoleBytes(*input_); }
+std::string TFMain::InputText() const { return std::string(input_->Bytes()); }
 
-void TFMain::SetInputText(const std::string& crlfText) {
-    if (crlfText == InputText()) return;  // unchanged text is not rewritten
-    input_->setPlainText(ConsoleTextFromBytes(crlfText));
+std::string_view TFMain::InputBytes() const { return input_->Bytes(); }
+
+void TFMain::SetInputText(std::string crlfText) {
+    if (crlfText == input_->Bytes()) return;  // unchanged text is not rewritten
+    input_->SetBytes(std::move(crlfText));
 }
 
 void TFMain::AppendOutput(const std::string& text) {
-    // One appended text may hold several console lines.
-    const std::vector<std::string> lines = nexorin::ConsoleLinesOf(text);
-    QString joined;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) joined += u'\n';
-        joined += LogicText(lines[i]);
-    }
-    output_->appendPlainText(joined);
+    // One appended text may hold several console lines; a lone CR or LF in a
+    // label breaks the line as well.
+    output_->AppendBytes(nexorin::NormalizeLineBreaks(text));
 }
 
 void TFMain::SetStatusText(const QString& text) { statusText_->setText(text); }
@@ -34,14 +32,18 @@ QString TFMain::StatusText() const { return statusText_->text(); }
 void TFMain::acLoadDataFileExecute() {
     const std::optional<QString> chosen = dialogs_.ExecuteOpen();
     if (!chosen) return;
-    const std::string bytes = nexorin::ReadWholeFile(LocalPath(*chosen));
-    SetInputText(nexorin::NormalizeLineBreaks(bytes));
+    // Nothing comes back when the file holds the console's text already.
+    if (std::optional<std::string> text = ReadConsoleFile(LocalPath(*chosen), InputBytes())) {
+        SetInputText(std::move(*text));
+    }
+    loadedFile_ = *chosen;
+    loadedRevision_ = input_->Revision();
 }
 
 void TFMain::acSaveDataFileExecute() {
     const std::optional<QString> chosen = dialogs_.ExecuteSave();
     if (!chosen) return;
-    nexorin::WriteFileAtomically(LocalPath(*chosen), InputText());
+    nexorin::WriteFileAtomically(LocalPath(*chosen), InputBytes());
 }
 
 void TFMain::acClearOutputExecute() { output_->clear(); }

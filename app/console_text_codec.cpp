@@ -1,8 +1,6 @@
 #include "app/console_text_codec.h"
 
 #include <QFile>
-#include <QPlainTextEdit>
-#include <QTextDocument>
 
 QString ConsoleTextFromBytes(std::string_view bytes) {
     QString text;
@@ -19,15 +17,15 @@ QString ConsoleTextFromBytes(std::string_view bytes) {
     return text;
 }
 
-std::string ConsoleBytes(const QPlainTextEdit& console) {
-    // toRawText keeps every character as stored (toPlainText would turn a
-    // no-break space into a blank); blocks are separated by U+2029.
-    const QString raw = console.document()->toRawText();
+std::string ConsoleBytesFromText(const QString& text) {
     std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(raw.size()) + static_cast<std::size_t>(console.blockCount()));
-    for (const QChar c : raw) {
-        const char16_t u = c.unicode();
-        if (u == QChar::ParagraphSeparator || u == QChar::LineSeparator || u == u'\n') {
+    bytes.reserve(static_cast<std::size_t>(text.size()));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u == u'\r') {
+            if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+            bytes += "\r\n";
+        } else if (u == u'\n' || u == QChar::ParagraphSeparator || u == QChar::LineSeparator) {
             bytes += "\r\n";
         } else if (u <= 0xFF) {
             bytes += static_cast<char>(u);

@@ -1,20 +1,18 @@
 #pragma once
 // Console text as the logic sees it: 8-bit characters (Latin-1, so every byte
-// survives a load and a save) with CR LF between lines. The text widgets keep
-// "\n" between lines.
+// survives a load and a save) with CR LF between lines. Qt strings from and
+// for the user (the clipboard, typed keys) keep "\n" between lines.
 
 #include <QString>
 #include <string>
 #include <string_view>
 
-class QPlainTextEdit;
-
-// Bytes with CR LF (or lone CR / LF) breaks to the text a console shows.
+// Bytes with CR LF (or lone CR / LF) breaks to text with "\n" breaks.
 QString ConsoleTextFromBytes(std::string_view bytes);
 
-// A console's whole text as bytes with CR LF between lines and nothing added
-// at the end. Characters beyond Latin-1 become "?".
-std::string ConsoleBytes(const QPlainTextEdit& console);
+// Text to console bytes: every line break ("\n", "\r", "\r\n", U+2028,
+// U+2029) becomes CR LF; characters beyond Latin-1 become "?".
+std::string ConsoleBytesFromText(const QString& text);
 
 // A text from the logic (labels, messages) as shown in a console line.
 inline QString LogicText(const std::string& bytes) {

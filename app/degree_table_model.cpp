@@ -2,6 +2,8 @@
 
 #include "app/console_text_codec.h"
 
+#include <algorithm>
+
 void DegreeTableModel::SetRows(std::vector<nexorin::DegreeTableRow> rows) {
     beginResetModel();
     rows_ = std::move(rows);
@@ -40,6 +42,11 @@ QVariant DegreeTableModel::headerData(int section, Qt::Orientation orientation, 
 std::vector<std::int32_t> DegreeTableModel::DegreeColumn(std::int32_t n) const {
     std::vector<std::int32_t> degrees;
     degrees.reserve(n > 0 ? static_cast<std::size_t>(n) : 0);
-    for (std::int32_t r = 1; r <= n; ++r) degrees.push_back(nexorin::DegreeCellValue(CellText(r, 1)));
+    // A cell's text is its degree in decimal, which reads back as the same
+    // number; no text is made for a million rows. Rows past the table read
+    // as empty cells, 0.
+    const auto filled = static_cast<std::int32_t>(std::min<std::size_t>(rows_.size(), n > 0 ? n : 0));
+    for (std::int32_t r = 0; r < filled; ++r) degrees.push_back(rows_[static_cast<std::size_t>(r)].degree);
+    for (std::int32_t r = filled; r < n; ++r) degrees.push_back(0);
     return degrees;
 }

@@ -9,6 +9,7 @@
 #include "app/about_box.h"
 #include "app/fonts.h"
 #include "app/window_texts.h"
+#include "network/cancellation.h"
 
 TFMain::TFMain(QWidget* parent) : QMainWindow(parent), dialogs_(this) {
     InstallFontSubstitutions();
@@ -39,6 +40,8 @@ void TFMain::RunCommand(const std::function<void()>& command) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         command();
+    } catch (const nexorin::CommandCancelled&) {
+        // Cancelled by the user: the command simply ends.
     } catch (...) {
         failure = CurrentExceptionMessage();
     }

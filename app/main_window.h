@@ -6,8 +6,10 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "app/error_box.h"
 #include "app/file_dialogs.h"
@@ -20,7 +22,6 @@ class QComboBox;
 class QFileDialog;
 class QLabel;
 class QMenu;
-class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QTableView;
@@ -28,6 +29,7 @@ class Band;
 class BandContainer;
 class ChartView;
 class CollapseSplitter;
+class ConsoleEdit;
 class DegreeTableModel;
 class SpinEdit;
 class TFAbout;
@@ -59,6 +61,7 @@ public slots:
     void acSaveDataFileExecute();
     void acClearOutputExecute();
     void acCreateNetworkFromInputExecute();
+    void acShowDegreeStatisticsExecute();
     void acSaveNetworkExecute();
     void acCreateRandomGraphExecute();
     void acCreateScaleFreeGraphExecute();
@@ -79,6 +82,10 @@ public slots:
     void DrawAgeChart();
 
 private:
+    // Runs a classic algorithm's logic off the window's thread, with Cancel
+    // (algorithm_commands.cpp).
+    void RunAlgorithm(const QString& caption, const std::function<void(const nexorin::AppendLine&)>& logic);
+
     // Building the window (main_window_layout.cpp, main_window_actions.cpp).
     void CreateActions();
     void CreateMenus();
@@ -94,7 +101,9 @@ private:
 
     // Console helpers (console_commands.cpp).
     std::string InputText() const;
-    void SetInputText(const std::string& crlfText);
+    // The input console's bytes without a copy; valid until it changes.
+    std::string_view InputBytes() const;
+    void SetInputText(std::string crlfText);
     void AppendOutput(const std::string& text);
     void SetStatusText(const QString& text);
 
@@ -122,8 +131,15 @@ private:
     QTabWidget* pages_ = nullptr;
     QWidget* tabDegreeGraph_ = nullptr;
     QWidget* tabAgeGraph_ = nullptr;
-    QPlainTextEdit* input_ = nullptr;
-    QPlainTextEdit* output_ = nullptr;
+    ConsoleEdit* input_ = nullptr;
+    ConsoleEdit* output_ = nullptr;
+    // The file the input console was last loaded from, and the console's
+    // revision right after that load.
+    QString loadedFile_;
+    std::uint64_t loadedRevision_ = 0;
+    // The degree chart's title for the network Create Network From Input
+    // made; empty once a generator has replaced that network.
+    QString inputNetworkTitle_;
     QTableView* degreeTable_ = nullptr;
     DegreeTableModel* degreeModel_ = nullptr;
     ChartView* degreeChart_ = nullptr;
@@ -159,6 +175,7 @@ private:
     QAction* acBiconnectedComponents_ = nullptr;
     QAction* acMaximalIndependentSet_ = nullptr;
     QAction* acCreateNetworkFromInput_ = nullptr;
+    QAction* acShowDegreeStatistics_ = nullptr;
     QAction* acSaveNetwork_ = nullptr;
     QAction* acCreateRandomGraph_ = nullptr;
     QAction* acCreateScaleFreeGraph_ = nullptr;

@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "app/main_window.h"
@@ -68,6 +67,8 @@ void TFMain::CreateActions() {
                                           "Maximal Independent Set", &TFMain::acMaximalIndependentSetExecute);
     acCreateNetworkFromInput_ = MakeAction("acCreateNetworkFromInput", "Create Network From Input", "", "",
                                            &TFMain::acCreateNetworkFromInputExecute);
+    acShowDegreeStatistics_ = MakeAction("acShowDegreeStatistics", "Show Degree Statistics", "", "",
+                                         &TFMain::acShowDegreeStatisticsExecute);
     acSaveNetwork_ = MakeAction("acSaveNetwork", "Save Network to File", "", "", &TFMain::acSaveNetworkExecute);
     acCreateRandomGraph_ =
         MakeAction("acCreateRandomGraph", "Create Random Graph", "", "", &TFMain::acCreateRandomGraphExecute);
@@ -76,6 +77,10 @@ void TFMain::CreateActions() {
     acCreateBiologicalGraph_ = MakeAction("acCreateBiologicalGraph", "Create Biological Graph", "", "",
                                           &TFMain::acCreateBiologicalGraphExecute);
     acExport_ = MakeAction("acExport", "Export Chart and Pajek File", "", "", &TFMain::acExportExecute);
+    // A generated network is titled by its generator, not as input.
+    for (QAction* generator : {acCreateRandomGraph_, acCreateScaleFreeGraph_, acCreateBiologicalGraph_}) {
+        connect(generator, &QAction::triggered, this, [this] { inputNetworkTitle_.clear(); });
+    }
 }
 
 void TFMain::CreateMenus() {
@@ -90,6 +95,7 @@ void TFMain::CreateMenus() {
 
     QMenu* graph = AddMenu(bar, "piGraph", "Graph");
     AddItem(graph, "piLoadNetwork", acCreateNetworkFromInput_);
+    AddItem(graph, "piShowDegreeStatistics", acShowDegreeStatistics_);
     AddItem(graph, "piSaveNetwork", acSaveNetwork_);
     AddSeparator(graph, "N2");
     AddItem(graph, "piCreateRandomGraph", acCreateRandomGraph_);

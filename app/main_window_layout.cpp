@@ -8,7 +8,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -18,6 +17,7 @@
 #include "app/band_container.h"
 #include "app/chart_view.h"
 #include "app/collapse_splitter.h"
+#include "app/console_edit.h"
 #include "app/degree_table_model.h"
 #include "app/fonts.h"
 #include "app/main_window.h"
@@ -52,11 +52,11 @@ QComboBox* DropDownList(const char* name, const QStringList& items, QWidget* par
     return list;
 }
 
-QPlainTextEdit* Console(const char* name, QWidget* parent) {
-    auto* console = new QPlainTextEdit(parent);
+// Unwrapped lines; a console of our own keeps texts of any size quick.
+ConsoleEdit* Console(const char* name, QWidget* parent) {
+    auto* console = new ConsoleEdit(parent);
     console->setObjectName(name);
     console->setFont(CourierNewFont(11));
-    console->setLineWrapMode(QPlainTextEdit::NoWrap);
     console->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     console->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     return console;
@@ -265,7 +265,7 @@ QWidget* TFMain::BuildPages() {
 }
 
 void TFMain::ConnectEvents() {
-    connect(output_, &QPlainTextEdit::customContextMenuRequested, this,
+    connect(output_, &ConsoleEdit::customContextMenuRequested, this,
             [this](const QPoint& pos) { popupOutput_->popup(output_->viewport()->mapToGlobal(pos)); });
     connect(seSmooth_, &QDoubleSpinBox::valueChanged, this, [this] { RunCommand([this] { seSmoothChange(); }); });
     for (QCheckBox* box : {cbLogarithmicGraph_, cbPreferentialAttachment_, cbEvolutional_}) {

@@ -1,7 +1,8 @@
 // The classic algorithms at the sizes they must handle quickly: 2-SAT with
 // 2000 variables and 20000 clauses, articulation points and strong
-// components of 3000 vertices, and the largest independent set of a
-// 60-vertex random network with edge probability 0.1.
+// components of 3000 vertices, and the largest independent set of random
+// networks from 60 to 1000 vertices, sparse and dense, and of a nearly empty
+// network of 10000 vertices.
 
 #include <benchmark/benchmark.h>
 
@@ -88,7 +89,7 @@ void BM_StrongComponentsCommand(benchmark::State& state) {
 }
 BENCHMARK(BM_StrongComponentsCommand)->Unit(benchmark::kMillisecond);
 
-// Random network on 60 vertices, each pair joined with probability 0.1.
+// Random network on n vertices, each pair joined with probability p.
 std::string RandomNetworkText(std::int32_t n, double p, unsigned seed) {
     std::mt19937 rng(seed);
     std::bernoulli_distribution joined(p);
@@ -118,5 +119,31 @@ void BM_LargestIndependentSetBySize(benchmark::State& state) {
     for (auto _ : state) RunIndependentSetCommand(text, kDiscard, best);
 }
 BENCHMARK(BM_LargestIndependentSetBySize)->Arg(80)->Arg(100)->Arg(120)->Unit(benchmark::kMillisecond);
+
+// G(n, p) at the sizes people give the command: n vertices, p in thousandths.
+void BM_LargestIndependentSetRandom(benchmark::State& state) {
+    const auto n = static_cast<std::int32_t>(state.range(0));
+    const std::string text = RandomNetworkText(n, static_cast<double>(state.range(1)) / 1000.0, 7);
+    IndependentSetMap best;
+    for (auto _ : state) RunIndependentSetCommand(text, kDiscard, best);
+    std::int64_t size = 0;
+    for (const auto& entry : best) size += entry.second ? 1 : 0;
+    state.counters["set_size"] = static_cast<double>(size);
+}
+BENCHMARK(BM_LargestIndependentSetRandom)
+    ->Args({200, 20})
+    ->Args({200, 100})
+    ->Args({200, 500})
+    ->Args({1000, 5})
+    ->Args({1000, 500})
+    ->Unit(benchmark::kMillisecond);
+
+// Ten thousand vertices and a single edge: almost every vertex is alone.
+void BM_LargestIndependentSetOneEdge(benchmark::State& state) {
+    const std::string text = "*Vertices 10000\r\n*Edges\r\n1 2\r\n";
+    IndependentSetMap best;
+    for (auto _ : state) RunIndependentSetCommand(text, kDiscard, best);
+}
+BENCHMARK(BM_LargestIndependentSetOneEdge)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -32,7 +32,7 @@ void BM_RandomGraph(benchmark::State& state) {
     Graph& graph = Store();
     for (auto _ : state) {
         CreateRandomGraph(graph, Largest());
-        benchmark::DoNotOptimize(graph.adjacency.data());
+        benchmark::DoNotOptimize(graph.nodes.data());
     }
 }
 BENCHMARK(BM_RandomGraph)->Unit(benchmark::kMillisecond);
@@ -43,7 +43,7 @@ void BM_ScaleFreeGraph(benchmark::State& state) {
     Graph& graph = Store();
     for (auto _ : state) {
         CreateScaleFreeGraph(graph, Largest(), preferential);
-        benchmark::DoNotOptimize(graph.adjacency.data());
+        benchmark::DoNotOptimize(graph.nodes.data());
     }
 }
 BENCHMARK(BM_ScaleFreeGraph)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
@@ -61,7 +61,7 @@ void BM_BiologicalGraph(benchmark::State& state) {
     Graph& graph = Store();
     for (auto _ : state) {
         CreateBiologicalGraph(graph, kVertices, options);
-        benchmark::DoNotOptimize(graph.adjacency.data());
+        benchmark::DoNotOptimize(graph.nodes.data());
     }
 }
 BENCHMARK(BM_BiologicalGraph)

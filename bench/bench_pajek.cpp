@@ -28,7 +28,8 @@ const Graph& LargestNetwork() {
         for (int k = 0; k < n * 100; ++k) {
             const std::int32_t a = static_cast<std::int32_t>(rng() % n);
             const std::int32_t b = static_cast<std::int32_t>((a + 1 + rng() % (n - 1)) % n);
-            graph.At(a, b) = graph.At(b, a) = 1;
+            graph.Set(a, b);
+            graph.Set(b, a);
         }
     }
     return graph;
@@ -65,7 +66,7 @@ void BM_CreateLargestNetworkFromInput(benchmark::State& state) {
     CreateNetworkFromInput(text, graph, [](const std::string&) {});  // warm-up, see above
     for (auto _ : state) {
         CreateNetworkFromInput(text, graph, [](const std::string&) {});
-        benchmark::DoNotOptimize(graph.adjacency.data());
+        benchmark::DoNotOptimize(graph.nodes.data());
     }
     state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "network/console_text.h"
+#include "network/graph.h"
 
 namespace nexorin::cli {
 
@@ -18,6 +19,10 @@ AppendLine PrintLinesTo(std::FILE* stream);
 // the file as every save writes it (network/atomic_file.h). Throws Error
 // "Cannot create file <path>: <reason>".
 void WriteOutput(const std::string& path, std::string_view bytes);
+
+// The network as the Pajek writer writes it, streamed to standard output or,
+// through a temporary file, to path; the same errors as WriteOutput.
+void WriteNetworkOutput(const std::string& path, const Graph& graph);
 
 // Ctrl-C, SIGTERM or SIGHUP during a save removes the save's temporary file
 // before the program dies of the signal; a write beyond the file size limit

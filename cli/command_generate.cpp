@@ -18,6 +18,9 @@ namespace nexorin::cli {
 
 namespace {
 
+constexpr std::int32_t kMaxVertices = 10000000;
+constexpr std::int64_t kMaxDraws = 1000000000;
+
 struct GenerateOptions {
     std::int32_t seed = 1;
     std::int32_t vertices = 500;
@@ -34,7 +37,7 @@ struct GenerateOptions {
 void WriteResults(const GenerateOptions& options, const Graph& graph, const GeneratorOutcome& outcome) {
     const AppendLine print = PrintLinesTo(stderr);
     for (const std::string& line : outcome.consoleLines) print(line);
-    WriteOutput(options.output, PajekText(graph));
+    WriteNetworkOutput(options.output, graph);
     WriteNetworkOutputs(options.outputs, graph, outcome.chartTitle);
 }
 
@@ -63,13 +66,21 @@ const CLI::Validator kFiniteNumber(
 void AddCommonOptions(CLI::App& model, GenerateOptions& options) {
     model.add_option("--seed", options.seed, "Randomization seed (default 1)")->check(CLI::Range(1, 10000));
     model.add_option("--vertices", options.vertices, "Number of vertices (default 500)")
-        ->check(CLI::Range(2, 10000));
+        ->check(CLI::Range(2, kMaxVertices));
     model.add_option("--avg-edges", options.avgEdges, "Average number of edges (default 6)")
         ->check(CLI::Range(1, 100));
     model.add_option("-o,--output", options.output, "Write the network here instead of standard output");
     AddNetworkOutputOptions(model, options.outputs);
     for (const char* name : {"--seed", "--vertices", "--avg-edges", "--smooth"}) {
         model.get_option(name)->transform(kWholeNumber);  // first of its checks
+    }
+}
+
+// Edge and degree counts are 32-bit: n x m draws make up to 2 n m entries.
+void CheckEdgeBudget(const GenerateOptions& options) {
+    if (static_cast<std::int64_t>(options.vertices) * options.avgEdges > kMaxDraws) {
+        throw CLI::ValidationError("--vertices x --avg-edges",
+                                   "must be at most 1000000000, since edge counts are 32-bit");
     }
 }
 
@@ -90,6 +101,7 @@ void AddGenerateCommand(CLI::App& app) {
     CLI::App* random = generate->add_subcommand("random", "Uniform random graph");
     AddCommonOptions(*random, *options);
     random->callback([options] {
+        CheckEdgeBudget(*options);
         Graph graph;
         const GeneratorOutcome outcome = CreateRandomGraph(graph, Settings(*options));
         WriteResults(*options, graph, outcome);
@@ -100,6 +112,7 @@ void AddGenerateCommand(CLI::App& app) {
     scaleFree->add_flag("--uniform", options->uniformAttachment,
                         "Uniform attachment instead of preferential attachment");
     scaleFree->callback([options] {
+        CheckEdgeBudget(*options);
         Graph graph;
         const GeneratorOutcome outcome = CreateScaleFreeGraph(graph, Settings(*options), !options->uniformAttachment);
         WriteResults(*options, graph, outcome);
@@ -116,6 +129,7 @@ void AddGenerateCommand(CLI::App& app) {
         ->check(CLI::Range(0.0, 4.0));
     biological->add_flag("--all-at-once", options->allAtOnce, "Non-evolutional binding instead of evolutional");
     biological->callback([options] {
+        CheckEdgeBudget(*options);
         BiologicalGraphOptions settings;
         settings.seed = options->seed;
         settings.avgEdge = options->avgEdges;

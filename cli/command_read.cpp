@@ -28,7 +28,7 @@ void AddReadCommand(CLI::App& app) {
         const std::string text = ReadWholeFile(options->input);
         Graph graph;
         CreateNetworkFromInput(text, graph, PrintLinesTo(stderr));
-        WriteOutput(options->output, PajekText(graph));
+        WriteNetworkOutput(options->output, graph);
     });
 }
 

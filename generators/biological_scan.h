@@ -6,6 +6,9 @@
 // distance is more than a safety margin from the radius are decided by q
 // alone; the few in the margin are decided by the exact rounded distance.
 // The result is therefore exactly "rounded distance <= radius".
+// When the radius is small against the cube, the vertices are also filed in
+// grid cells, and a centre looks only at the cells that can hold a
+// candidate; the candidates are then sorted into ascending order.
 
 #include <cstdint>
 #include <vector>
@@ -35,6 +38,9 @@ private:
     bool ExactlyWithin(std::int32_t c, std::int32_t t) const { return !(RoundedDistance(c, t) > radius_); }
     std::int32_t CollectRange(std::int32_t c, std::int32_t begin, std::int32_t end, std::int32_t* out,
                               std::int32_t count) const;
+    std::int32_t CollectFromCells(std::int32_t c, std::int32_t begin, std::int32_t end, std::int32_t skip,
+                                  std::int32_t* out, std::int32_t count) const;
+    void BuildCells();
 
     const Graph& graph_;
     bool spatial_;
@@ -43,6 +49,15 @@ private:
     std::int32_t surelyIn_ = -1;
     std::int32_t surelyOut_ = 0;
     std::vector<std::int16_t> kx_, ky_, kz_;  // grid index k of each coordinate, -100 .. 100
+
+    // Cells of cellSide_ grid steps per axis (none when cellsPerAxis_ is 0);
+    // the vertices of cell k are cellVertices_[cellStart_[k] .. cellStart_[k+1]),
+    // ascending. A candidate lies at most reach_ cells away on each axis.
+    std::int32_t cellSide_ = 0;
+    std::int32_t cellsPerAxis_ = 0;
+    std::int32_t reach_ = 0;
+    std::vector<std::int32_t> cellStart_;
+    std::vector<std::int32_t> cellVertices_;
 };
 
 }  // namespace nexorin

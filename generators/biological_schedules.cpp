@@ -10,8 +10,14 @@ namespace nexorin {
 namespace {
 
 void Bind(Graph& graph, std::int32_t centre, std::int32_t partner) {
-    graph.At(centre, partner) = 1;
-    graph.At(partner, centre) = 1;
+    graph.Set(centre, partner);
+    graph.Set(partner, centre);
+}
+
+// Room for both entries of every binding a run can make, asked for before
+// the run starts.
+void ReserveBindings(Graph& graph, std::int64_t bindings) {
+    if (bindings > 0) graph.ReserveEntries(2 * bindings);
 }
 
 // The linear weights of a candidate list: the running total adds
@@ -62,6 +68,7 @@ struct AttemptsByCentre {
 
 void BindUniformEvolutional(Graph& graph, const BiologicalGraphOptions& options, RandomSource& source) {
     const std::int32_t n = graph.vertexCount;
+    ReserveBindings(graph, static_cast<std::int64_t>(n - 1) * options.avgEdge);
     const NeighbourScan scan(graph, options.metric, options.cutoffRadius);
     std::vector<std::int32_t> candidates(static_cast<std::size_t>(n));
     for (std::int32_t j = 1; j < n; ++j) {
@@ -77,6 +84,7 @@ void BindUniformAllAtOnce(Graph& graph, const BiologicalGraphOptions& options, R
     const std::int32_t n = graph.vertexCount;
     const std::int64_t attempts = static_cast<std::int64_t>(n) * options.avgEdge;
     if (attempts <= 0) return;
+    ReserveBindings(graph, attempts);
     const NeighbourScan scan(graph, options.metric, options.cutoffRadius);
     std::vector<std::int32_t> candidates(static_cast<std::size_t>(n));
 
@@ -112,6 +120,7 @@ void BindUniformAllAtOnce(Graph& graph, const BiologicalGraphOptions& options, R
 
 void BindLinearEvolutional(Graph& graph, const BiologicalGraphOptions& options, RandomSource& source) {
     const std::int32_t n = graph.vertexCount;
+    ReserveBindings(graph, static_cast<std::int64_t>(n - 1) * options.avgEdge);
     const NeighbourScan scan(graph, options.metric, options.cutoffRadius);
     std::vector<std::int32_t> candidates(static_cast<std::size_t>(n));
     std::vector<std::int32_t> thresholds(static_cast<std::size_t>(n));
@@ -133,6 +142,7 @@ void BindLinearAllAtOnce(Graph& graph, const BiologicalGraphOptions& options, Ra
     const std::int32_t n = graph.vertexCount;
     const std::int64_t attempts = static_cast<std::int64_t>(n) * options.avgEdge;
     if (attempts <= 0) return;
+    ReserveBindings(graph, attempts);
     const NeighbourScan scan(graph, options.metric, options.cutoffRadius);
     std::vector<std::int32_t> candidates(static_cast<std::size_t>(n));
     std::vector<std::int32_t> thresholds(static_cast<std::size_t>(n));

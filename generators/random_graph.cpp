@@ -8,12 +8,13 @@ void BuildRandomGraph(Graph& graph, RandomSource& source, std::int32_t n, std::i
     for (std::int32_t i = 0; i < n; ++i) graph.nodes[i].label = VertexLabel(i);
     source.Seed(static_cast<std::uint32_t>(seed));
     const std::int64_t draws = static_cast<std::int64_t>(n) * m;
+    graph.ReserveEntries(2 * draws);
     for (std::int64_t k = 0; k < draws; ++k) {
         const std::int32_t a = source.RandomBelow(n);
         std::int32_t b = source.RandomBelow(n);  // always drawn after a
         if (b == a) b = (b + 1) % n;             // a self-drawn pair moves to the next vertex
-        graph.At(a, b) = 1;
-        graph.At(b, a) = 1;
+        graph.Set(a, b);
+        graph.Set(b, a);
     }
 }
 

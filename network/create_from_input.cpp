@@ -28,11 +28,12 @@ NetworkInput ReadNetworkInput(std::string_view text, std::vector<VertexLabel>* l
 void AddEdgesFromList(Graph& graph, EndpointList& endpoints, bool directed) {
     CheckEndpointsInRange(endpoints, graph.vertexCount);
     const std::size_t pairs = endpoints.size() / 2;
+    graph.ReserveEntries(static_cast<std::int64_t>(directed ? pairs : 2 * pairs));
     for (std::size_t k = 0; k < pairs; ++k) {
         const std::int32_t a = endpoints.PopEndpoint() - 1;
         const std::int32_t b = endpoints.PopEndpoint() - 1;
-        graph.At(a, b) = 1;
-        if (!directed) graph.At(b, a) = 1;
+        graph.Set(a, b);
+        if (!directed) graph.Set(b, a);
     }
 }
 
@@ -52,11 +53,12 @@ void CreateNetworkFromInput(std::string_view text, Graph& graph, const AppendLin
     NetworkInput input = ReadNetworkInput(text, &labels);
     appendLine(messages::kCreatingFromInput);
     graph.Initialize(input.vertexCount);
+    graph.ReserveEntries(input.edgeCount);
     SetLabels(graph, labels);
     for (std::int32_t k = 0; k < input.edgeCount; ++k) {
         const std::int32_t a = input.endpoints.PopEndpoint();
         const std::int32_t b = input.endpoints.PopEndpoint();
-        graph.At(a - 1, b - 1) = 1;
+        graph.Set(a - 1, b - 1);
     }
     appendLine(messages::kDone);
 }

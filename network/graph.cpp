@@ -4,91 +4,107 @@
 #include <new>
 
 #include "network/errors.h"
+#include "network/memory_budget.h"
 
 namespace nexorin {
 
 void Graph::Initialize(std::int32_t n) {
-    pathMarks = ZeroedBuffer();
-    discovery.clear();
-    discovery.shrink_to_fit();
-    lowLink.clear();
-    lowLink.shrink_to_fit();
-    nodes.clear();
-    nodes.shrink_to_fit();
-    vertexCount = 0;
-    if (n < 0) {
-        adjacency = ZeroedBuffer();
-        throw OutOfMemoryError();
-    }
-
-    const std::size_t cells = static_cast<std::size_t>(n) * static_cast<std::size_t>(n);
+    if (n < 0) throw OutOfMemoryError();
+    const std::uint64_t count = static_cast<std::uint64_t>(n);
+    // Asked before anything is allocated: a count far beyond the memory must
+    // fail at once, not after minutes of the system trying to find it.
+    if (!MemoryAvailableFor(count * (sizeof(NodeData) + sizeof(std::int64_t)))) throw OutOfMemoryError();
+    std::vector<NodeData> newNodes;
+    std::vector<std::int64_t> newRowStart;
     try {
-        // The matrix keeps its block when the size is about the same (see
-        // ZeroedBuffer::Reset); pathMarks is written only by 2-SAT, so a fresh,
-        // untouched block costs nothing.
-        adjacency.Reset(cells);
-        ZeroedBuffer newPathMarks(cells);
-        std::vector<std::int32_t> newDiscovery(static_cast<std::size_t>(n), -1);
-        std::vector<std::int32_t> newLowLink(static_cast<std::size_t>(n), 0);
-        std::vector<NodeData> newNodes(static_cast<std::size_t>(n));
-        pathMarks = std::move(newPathMarks);
-        discovery = std::move(newDiscovery);
-        lowLink = std::move(newLowLink);
-        nodes = std::move(newNodes);
-    } catch (const std::exception&) {
-        adjacency = ZeroedBuffer();
-        pathMarks = ZeroedBuffer();
+        newNodes.resize(count);
+        newRowStart.assign(count + 1, 0);
+    } catch (const std::bad_alloc&) {
         throw OutOfMemoryError();
     }
+    nodes = std::move(newNodes);
+    rowStart_ = std::move(newRowStart);
+    std::vector<PendingEntry>().swap(pending_);
+    std::vector<std::int32_t>().swap(columns_);
     vertexCount = n;
 }
 
-void Graph::ClearPathMarks() { pathMarks.Clear(); }
-
-void Graph::ResetDiscovery() { std::fill(discovery.begin(), discovery.end(), -1); }
-
-std::int32_t Graph::Degree(std::int32_t v) const {
-    const std::int32_t* row = adjacency.data() + Index(v, 0);
-    std::int32_t sum = 0;
-    for (std::int32_t i = 0; i < vertexCount; ++i) {
-        if (i != v) sum += row[i];
+void Graph::ReserveEntries(std::int64_t count) {
+    if (count <= 0) return;
+    const std::uint64_t wanted = static_cast<std::uint64_t>(count);
+    // The pending entry and its column in the rows.
+    const std::uint64_t perEntry = sizeof(PendingEntry) + sizeof(std::int32_t);
+    if (wanted > UINT64_MAX / perEntry || !MemoryAvailableFor(wanted * perEntry)) throw OutOfMemoryError();
+    try {
+        pending_.reserve(pending_.size() + wanted);
+    } catch (const std::exception&) {
+        throw OutOfMemoryError();
     }
-    return sum;
 }
 
-bool Graph::PathExists(std::int32_t from, std::int32_t to, std::int32_t depth) {
-    if (depth == 0) ClearPathMarks();
-    if (from == to) return true;
+void Graph::Settle() const {
+    if (pending_.empty()) return;
+    const std::size_t n = static_cast<std::size_t>(vertexCount);
 
-    // Each frame is a vertex on the current path and the next column to try.
-    // The edge into frame k (k > 0) runs from frame k-1's vertex to frame k's.
-    struct Frame {
-        std::int32_t vertex;
-        std::int32_t next;
-    };
-    std::vector<Frame> stack;
-    stack.push_back({from, 0});
-    while (!stack.empty()) {
-        Frame& top = stack.back();
-        const std::int32_t v = top.vertex;
-        bool descended = false;
-        while (top.next < vertexCount) {
-            const std::int32_t i = top.next++;
-            if (i == v) continue;
-            const std::size_t e = Index(v, i);
-            if (adjacency[e] != 0 && pathMarks[e] == 0) {
-                pathMarks[e] = 1;
-                if (i == to) return true;
-                stack.push_back({i, 0});
-                descended = true;
-                break;
-            }
-        }
-        if (descended) continue;
-        stack.pop_back();
-        if (!stack.empty()) pathMarks[Index(stack.back().vertex, v)] = 0;
+    // Counting sort by row: start[v] first counts, then the first slot of row v.
+    std::vector<std::int64_t> start(n + 1, 0);
+    for (std::size_t v = 0; v < n; ++v) start[v + 1] = rowStart_[v + 1] - rowStart_[v];
+    for (const PendingEntry& e : pending_) ++start[static_cast<std::size_t>(e.row) + 1];
+    for (std::size_t v = 0; v < n; ++v) start[v + 1] += start[v];
+    std::vector<std::int32_t> columns(static_cast<std::size_t>(start[n]));
+
+    // Fill with a cursor per row that ends at the next row's start.
+    for (std::size_t v = 0; v < n; ++v) {
+        const std::int64_t from = rowStart_[v];
+        const std::int64_t to = rowStart_[v + 1];
+        std::copy(columns_.begin() + from, columns_.begin() + to, columns.begin() + start[v]);
+        start[v] += to - from;
     }
-    return false;
+    for (const PendingEntry& e : pending_) columns[static_cast<std::size_t>(start[e.row]++)] = e.column;
+    for (std::size_t v = n; v > 0; --v) start[v] = start[v - 1];
+    start[0] = 0;
+
+    // Sort and deduplicate each row, moving it down over the duplicates
+    // removed before it.
+    std::int64_t kept = 0;
+    for (std::size_t v = 0; v < n; ++v) {
+        const auto first = columns.begin() + start[v];
+        const auto last = columns.begin() + start[v + 1];
+        std::sort(first, last);
+        const auto unique = std::unique(first, last);
+        start[v] = kept;
+        if (kept != first - columns.begin()) std::copy(first, unique, columns.begin() + kept);
+        kept += unique - first;
+    }
+    start[n] = kept;
+    columns.resize(static_cast<std::size_t>(kept));
+
+    rowStart_ = std::move(start);
+    columns_ = std::move(columns);
+    std::vector<PendingEntry>().swap(pending_);
+}
+
+std::span<const std::int32_t> Graph::Row(std::int32_t v) const {
+    Settle();
+    const std::int64_t from = rowStart_[static_cast<std::size_t>(v)];
+    const std::int64_t to = rowStart_[static_cast<std::size_t>(v) + 1];
+    return {columns_.data() + from, static_cast<std::size_t>(to - from)};
+}
+
+bool Graph::Has(std::int32_t row, std::int32_t column) const {
+    const auto cells = Row(row);
+    return std::binary_search(cells.begin(), cells.end(), column);
+}
+
+std::int32_t Graph::Degree(std::int32_t v) const {
+    const auto cells = Row(v);
+    const bool loop = std::binary_search(cells.begin(), cells.end(), v);
+    return static_cast<std::int32_t>(cells.size()) - (loop ? 1 : 0);
+}
+
+std::int64_t Graph::EntryCount() const {
+    Settle();
+    return static_cast<std::int64_t>(columns_.size());
 }
 
 }  // namespace nexorin

@@ -1,16 +1,18 @@
 #pragma once
-// The network store: a dense n x n adjacency matrix over vertices 0 .. n-1,
-// one NodeData per vertex, and per-vertex scratch state used by the classic
-// algorithms. Entry i*n + j non-zero means an edge from i to j; every writer
-// stores 1. Undirected edges are stored in both directions.
+// The network store: vertices 0 .. n-1, one NodeData per vertex, and the set
+// of stored entries, each an ordered pair (i, j) meaning an edge from i to j.
+// An entry is there or not (setting it twice keeps one); undirected edges are
+// stored in both directions. Memory and time grow with n plus the number of
+// entries: new entries are appended to a list, and the first read after a
+// write sorts them into compressed rows (each row's distinct columns in
+// ascending order).
 
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
-
-#include "network/zeroed_buffer.h"
 
 namespace nexorin {
 
@@ -23,10 +25,6 @@ struct NodeData {
 };
 
 struct Graph {
-    ZeroedBuffer adjacency;      // n*n entries
-    ZeroedBuffer pathMarks;      // n*n edge marks of PathExists; untouched outside 2-SAT
-    std::vector<std::int32_t> discovery;
-    std::vector<std::int32_t> lowLink;
     std::int32_t bestSetSize = 0;
     std::vector<std::int32_t> vertexStack;
     std::map<std::int32_t, bool> candidateSet;
@@ -37,32 +35,46 @@ struct Graph {
     Graph(const Graph&) = delete;
     Graph& operator=(const Graph&) = delete;
 
-    // Index of entry (row, column), in 64-bit arithmetic: n*n overflows
-    // 32 bits above 46340 vertices.
-    std::size_t Index(std::int64_t row, std::int64_t column) const {
-        return static_cast<std::size_t>(row * static_cast<std::int64_t>(vertexCount) + column);
-    }
-    std::int32_t& At(std::int64_t row, std::int64_t column) { return adjacency[Index(row, column)]; }
-    std::int32_t At(std::int64_t row, std::int64_t column) const { return adjacency[Index(row, column)]; }
-
-    // Replaces the whole matrix and vertex state with n isolated, unlabelled
-    // vertices. All or nothing: when memory cannot be had, or n is negative,
-    // throws OutOfMemoryError and leaves the store empty.
-    // bestSetSize, vertexStack and candidateSet are left as they were.
+    // Replaces every entry and vertex record with n isolated, unlabelled
+    // vertices. All or nothing: when the memory cannot be had, or n is
+    // negative, throws OutOfMemoryError and leaves the previous network as
+    // it was. bestSetSize, vertexStack and candidateSet are left as they were.
     void Initialize(std::int32_t n);
 
-    void ClearPathMarks();
-    void ResetDiscovery();
+    // Makes room for `count` more entries at once, so that a builder that
+    // knows its bound fails before it starts rather than half way. Throws
+    // OutOfMemoryError, changing nothing.
+    void ReserveEntries(std::int64_t count);
 
-    // Sum of row v without its diagonal entry: the out-degree.
+    // Stores the entry (row, column); both within 0 .. n-1. Constant time.
+    void Set(std::int32_t row, std::int32_t column) {
+        pending_.push_back({row, column});
+    }
+    bool Has(std::int32_t row, std::int32_t column) const;
+    // The entry's value: 1 when stored, else 0.
+    std::int32_t Entry(std::int32_t row, std::int32_t column) const { return Has(row, column) ? 1 : 0; }
+
+    // The distinct columns of row v in ascending order, its diagonal entry
+    // included. Valid until the next Set or Initialize.
+    std::span<const std::int32_t> Row(std::int32_t v) const;
+
+    // Distinct off-diagonal entries of row v: the out-degree.
     std::int32_t Degree(std::int32_t v) const;
 
-    // Depth-first search from `from` to `to` that uses every edge at most once
-    // on the current path (marks belong to edges, not vertices). depth 0 starts
-    // a fresh search. After true, pathMarks holds exactly the path's edges;
-    // after false, it is all 0. Uses an explicit stack, so long chains are safe.
-    // Exponential in the worst case; kept as the reference search.
-    bool PathExists(std::int32_t from, std::int32_t to, std::int32_t depth = 0);
+    // Number of distinct entries, the diagonal included.
+    std::int64_t EntryCount() const;
+
+private:
+    struct PendingEntry {
+        std::int32_t row;
+        std::int32_t column;
+    };
+    // Sorts the pending entries into the compressed rows.
+    void Settle() const;
+
+    mutable std::vector<PendingEntry> pending_;
+    mutable std::vector<std::int64_t> rowStart_;  // n + 1 offsets into columns_, empty for no vertices
+    mutable std::vector<std::int32_t> columns_;
 };
 
 }  // namespace nexorin

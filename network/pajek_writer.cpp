@@ -1,65 +1,82 @@
 #include "network/pajek_writer.h"
 
-#include <algorithm>
 #include <charconv>
-#include <cstring>
 
 #include "network/atomic_file.h"
 
 namespace nexorin {
 namespace {
 
-void AppendNumber(std::string& out, std::int64_t value) {
-    char digits[24];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    out.append(digits, result.ptr);
-}
+// Lines are gathered in a buffer of about this size and handed on whole.
+constexpr std::size_t kChunk = std::size_t{1} << 20;
 
-// True when the `count` entries from p are all zero. Branch-free, so the
-// compiler can vectorise it.
-bool AllZero(const std::int32_t* p, std::int32_t count) {
-    std::int32_t any = 0;
-    for (std::int32_t i = 0; i < count; ++i) any |= p[i];
-    return any == 0;
-}
+class ChunkedOutput {
+public:
+    explicit ChunkedOutput(const PajekSink& sink) : sink_(sink) { buffer_.reserve(kChunk + 256); }
+
+    void Text(std::string_view text) {
+        buffer_.append(text);
+        if (buffer_.size() >= kChunk) Flush();
+    }
+    void Number(std::int64_t value) {
+        char digits[24];
+        const auto result = std::to_chars(digits, digits + sizeof digits, value);
+        buffer_.append(digits, result.ptr);
+    }
+    // One edge line; the hot path, so it writes in place.
+    void EdgeLine(std::int64_t from, std::int64_t to) {
+        const std::size_t at = buffer_.size();
+        buffer_.resize(at + 48);
+        char* p = buffer_.data() + at;
+        p = std::to_chars(p, p + 20, from).ptr;
+        *p++ = ' ';
+        p = std::to_chars(p, p + 20, to).ptr;
+        *p++ = '\r';
+        *p++ = '\n';
+        buffer_.resize(static_cast<std::size_t>(p - buffer_.data()));
+        if (buffer_.size() >= kChunk) Flush();
+    }
+    void Flush() {
+        if (!buffer_.empty()) sink_(buffer_);
+        buffer_.clear();
+    }
+
+private:
+    const PajekSink& sink_;
+    std::string buffer_;
+};
 
 }  // namespace
 
-std::string PajekText(const Graph& graph) {
+void WritePajek(const Graph& graph, const PajekSink& sink) {
     const std::int32_t n = graph.vertexCount;
-    std::string out;
-    out.reserve(32 + static_cast<std::size_t>(n) * 16);
-    out += "*Vertices ";
-    AppendNumber(out, n);
-    out += "\r\n";
+    ChunkedOutput out(sink);
+    out.Text("*Vertices ");
+    out.Number(n);
+    out.Text("\r\n");
     for (std::int32_t i = 0; i < n; ++i) {
-        AppendNumber(out, static_cast<std::int64_t>(i) + 1);
-        out += " \"";
-        out += graph.nodes[static_cast<std::size_t>(i)].label;
-        out += "\"\r\n";
+        out.Number(static_cast<std::int64_t>(i) + 1);
+        out.Text(" \"");
+        out.Text(graph.nodes[static_cast<std::size_t>(i)].label);
+        out.Text("\"\r\n");
     }
-    out += "*Edges\r\n";
-
-    // Rows of a generated network are sparse: test 64 entries at a time and
-    // look at single entries only inside blocks that hold an edge.
-    constexpr std::int32_t kBlock = 64;
+    out.Text("*Edges\r\n");
     for (std::int32_t i = 0; i < n; ++i) {
-        const std::int32_t* row = graph.adjacency.data() + graph.Index(i, 0);
-        for (std::int32_t start = 0; start < n; start += kBlock) {
-            const std::int32_t end = std::min(n, start + kBlock);
-            if (AllZero(row + start, end - start)) continue;
-            for (std::int32_t j = start; j < end; ++j) {
-                if (row[j] == 0) continue;
-                AppendNumber(out, static_cast<std::int64_t>(i) + 1);
-                out += ' ';
-                AppendNumber(out, static_cast<std::int64_t>(j) + 1);
-                out += "\r\n";
-            }
-        }
+        for (const std::int32_t j : graph.Row(i)) out.EdgeLine(static_cast<std::int64_t>(i) + 1, static_cast<std::int64_t>(j) + 1);
     }
-    return out;
+    out.Flush();
 }
 
-void SaveNetworkToFile(const Graph& graph, const std::string& path) { WriteFileAtomically(path, PajekText(graph)); }
+std::string PajekText(const Graph& graph) {
+    std::string text;
+    WritePajek(graph, [&text](std::string_view chunk) { text.append(chunk); });
+    return text;
+}
+
+void SaveNetworkToFile(const Graph& graph, const std::string& path) {
+    AtomicFileWriter file(path);
+    WritePajek(graph, [&file](std::string_view chunk) { file.Write(chunk); });
+    file.Commit();
+}
 
 }  // namespace nexorin

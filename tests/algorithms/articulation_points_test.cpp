@@ -73,11 +73,11 @@ TEST(ArticulationPoints, LongPathNeedsNoDeepCallStack) {
     const std::int32_t n = 4000;
     Graph graph;
     graph.Initialize(n);
-    for (std::int32_t v = 0; v + 1 < n; ++v) graph.At(v, v + 1) = graph.At(v + 1, v) = 1;
+    for (std::int32_t v = 0; v + 1 < n; ++v) { graph.Set(v, v + 1); graph.Set(v + 1, v); }
     const std::vector<char> flags = ArticulationFlags(graph);
     for (std::int32_t v = 0; v < n; ++v) EXPECT_EQ(flags[v], v != 0 && v != n - 1 ? 1 : 0) << v;
-    graph.ResetDiscovery();
-    EXPECT_EQ(CountReachable(graph, n - 1), n);
+    std::vector<std::int32_t> mark(n, -1);
+    EXPECT_EQ(CountReachable(graph, n - 1, mark), n);
 }
 
 TEST(ArticulationPoints, MatchesOneCountPerVertexOnRandomNetworks) {
@@ -114,15 +114,14 @@ TEST(ArticulationPoints, CountReachableAgreesWithTheRecursiveCount) {
         AddEdgesFromList(graph, endpoints, rng() % 2 == 0);
         const std::int32_t removed = static_cast<std::int32_t>(rng() % n);
         const std::int32_t start = (removed + 1) % n;
-        graph.ResetDiscovery();
-        graph.discovery[removed] = 1;
-        const std::int32_t fast = removed == start ? 0 : CountReachable(graph, start);
-        const std::vector<std::int32_t> fastMarks = graph.discovery;
-        graph.ResetDiscovery();
-        graph.discovery[removed] = 1;
-        const std::int32_t literal = removed == start ? 0 : reference::CountReachable(graph, start);
+        std::vector<std::int32_t> fastMarks(n, -1);
+        fastMarks[removed] = 1;
+        const std::int32_t fast = removed == start ? 0 : CountReachable(graph, start, fastMarks);
+        std::vector<std::int32_t> literalMarks(n, -1);
+        literalMarks[removed] = 1;
+        const std::int32_t literal = removed == start ? 0 : reference::CountReachable(graph, start, literalMarks);
         EXPECT_EQ(fast, literal);
-        EXPECT_EQ(fastMarks, graph.discovery);
+        EXPECT_EQ(fastMarks, literalMarks);
     }
 }
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "network/errors.h"
 #include "reference_algorithms.h"
@@ -79,7 +82,10 @@ TEST(IndependentSet, ResultMapHoldsEveryVertexAndSurvivesFailures) {
 TEST(IndependentSet, LiteralSearchVisitsEveryIndependentSetOnce) {
     Graph graph;
     graph.Initialize(3);
-    graph.At(0, 1) = graph.At(1, 0) = graph.At(1, 2) = graph.At(2, 1) = 1;
+    graph.Set(0, 1);
+    graph.Set(1, 0);
+    graph.Set(1, 2);
+    graph.Set(2, 1);
     IndependentSetMap best;
     long calls = 0;
     reference::FindLargestIndependentSet(graph, best, &calls);
@@ -115,6 +121,105 @@ TEST(IndependentSet, MatchesTheExhaustiveSearchOnRandomNetworks) {
     }
 }
 
+// Pajek text of the given pairs over n vertices, numbered from 1 after a
+// random relabelling, so the first largest set is not always the obvious one.
+std::string Shuffled(std::mt19937& rng, std::int32_t n, std::vector<std::pair<std::int32_t, std::int32_t>> pairs) {
+    std::vector<std::int32_t> label(static_cast<std::size_t>(n));
+    for (std::int32_t v = 0; v < n; ++v) label[static_cast<std::size_t>(v)] = v + 1;
+    std::shuffle(label.begin(), label.end(), rng);
+    std::shuffle(pairs.begin(), pairs.end(), rng);
+    std::string text = "*Vertices " + std::to_string(n) + "\r\n*Edges\r\n";
+    for (const auto& [a, b] : pairs) {
+        text += std::to_string(label[static_cast<std::size_t>(a)]) + " " +
+                std::to_string(label[static_cast<std::size_t>(b)]) + "\r\n";
+    }
+    return text;
+}
+
+// Paths, rings, stars, cliques, complete bipartite pieces and random sparse
+// pieces, side by side, with loops and repeated pairs sprinkled in.
+std::string StructuredText(std::mt19937& rng) {
+    std::vector<std::pair<std::int32_t, std::int32_t>> pairs;
+    std::int32_t n = 0;
+    const int pieces = 1 + static_cast<int>(rng() % 3);
+    for (int p = 0; p < pieces && n < 14; ++p) {
+        const std::int32_t size = 1 + static_cast<std::int32_t>(rng() % std::min<std::uint32_t>(7, 15 - n));
+        const std::int32_t base = n;
+        n += size;
+        switch (rng() % 6) {
+            case 0:  // path
+                for (std::int32_t i = 1; i < size; ++i) pairs.emplace_back(base + i - 1, base + i);
+                break;
+            case 1:  // ring
+                for (std::int32_t i = 0; i < size && size > 2; ++i) pairs.emplace_back(base + i, base + (i + 1) % size);
+                break;
+            case 2:  // star
+                for (std::int32_t i = 1; i < size; ++i) pairs.emplace_back(base, base + i);
+                break;
+            case 3:  // clique
+                for (std::int32_t i = 0; i < size; ++i) {
+                    for (std::int32_t j = i + 1; j < size; ++j) pairs.emplace_back(base + i, base + j);
+                }
+                break;
+            case 4:  // complete bipartite
+                for (std::int32_t i = 0; i < size / 2; ++i) {
+                    for (std::int32_t j = size / 2; j < size; ++j) pairs.emplace_back(base + i, base + j);
+                }
+                break;
+            default:  // random sparse
+                for (std::int32_t i = 0; i < size; ++i) {
+                    pairs.emplace_back(base + static_cast<std::int32_t>(rng() % size),
+                                       base + static_cast<std::int32_t>(rng() % size));
+                }
+                break;
+        }
+    }
+    if (n == 0) return "*Vertices 0 *Edges";
+    const std::size_t extras = rng() % 4;
+    for (std::size_t k = 0; k < extras; ++k) {
+        const auto v = static_cast<std::int32_t>(rng() % n);
+        if (rng() % 2) {
+            pairs.emplace_back(v, v);
+        } else if (!pairs.empty()) {
+            pairs.push_back(pairs[rng() % pairs.size()]);
+        }
+    }
+    return Shuffled(rng, n, pairs);
+}
+
+TEST(IndependentSet, MatchesTheExhaustiveSearchOnStructuredNetworks) {
+    std::mt19937 rng(17);
+    for (int round = 0; round < 3000; ++round) {
+        const std::string text = StructuredText(rng);
+        Transcript fast;
+        Transcript literal;
+        IndependentSetMap fastBest;
+        IndependentSetMap literalBest;
+        RunIndependentSetCommand(text, fast.Append(), fastBest);
+        reference::RunIndependentSetCommand(text, literal.Append(), literalBest);
+        ASSERT_EQ(fast.entries, literal.entries) << text;
+        ASSERT_EQ(fastBest, literalBest) << text;
+    }
+}
+
+TEST(IndependentSet, MatchesTheExhaustiveSearchOnLargerSparseNetworks) {
+    // Sparse enough for the exhaustive search to finish, large enough for the
+    // reductions and the splitting into parts to matter.
+    std::mt19937 rng(23);
+    for (int round = 0; round < 150; ++round) {
+        const std::int32_t n = 14 + static_cast<std::int32_t>(rng() % 8);
+        const std::string text = test::RandomPajekText(rng, n, n + static_cast<std::int32_t>(rng() % n));
+        Transcript fast;
+        Transcript literal;
+        IndependentSetMap fastBest;
+        IndependentSetMap literalBest;
+        RunIndependentSetCommand(text, fast.Append(), fastBest);
+        reference::RunIndependentSetCommand(text, literal.Append(), literalBest);
+        ASSERT_EQ(fast.entries, literal.entries) << text;
+        ASSERT_EQ(fastBest, literalBest) << text;
+    }
+}
+
 TEST(IndependentSet, OneWayEntriesCountAsTheyDoInTheExhaustiveSearch) {
     // Only the row of the later vertex is looked at, so a matrix that is not
     // symmetric must give the same set as the exhaustive search.
@@ -127,7 +232,7 @@ TEST(IndependentSet, OneWayEntriesCountAsTheyDoInTheExhaustiveSearch) {
         literalGraph.Initialize(n);
         for (std::int32_t a = 0; a < n; ++a) {
             for (std::int32_t b = 0; b < n; ++b) {
-                if (rng() % 100 < 20) fastGraph.At(a, b) = literalGraph.At(a, b) = 1;
+                if (rng() % 100 < 20) { fastGraph.Set(a, b); literalGraph.Set(a, b); }
             }
         }
         IndependentSetMap fastBest;
@@ -135,8 +240,6 @@ TEST(IndependentSet, OneWayEntriesCountAsTheyDoInTheExhaustiveSearch) {
         FindLargestIndependentSet(fastGraph, fastBest);
         reference::FindLargestIndependentSet(literalGraph, literalBest);
         ASSERT_EQ(fastBest, literalBest);
-        EXPECT_EQ(fastGraph.bestSetSize, literalGraph.bestSetSize);
-        EXPECT_EQ(fastGraph.candidateSet, literalGraph.candidateSet);
     }
 }
 

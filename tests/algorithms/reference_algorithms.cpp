@@ -10,6 +10,7 @@
 #include "network/errors.h"
 #include "network/messages.h"
 #include "network/pajek_reader.h"
+#include "path_search.h"
 
 namespace nexorin::reference {
 
@@ -38,13 +39,14 @@ void SolveTwoSatisfiability(std::string_view text, std::size_t lineCount, const 
         for (std::size_t c = 0; c + 1 < clauses.size(); c += 2) {
             const std::int32_t x = clauses[c];
             const std::int32_t y = clauses[c + 1];
-            graph.At(vertex(-x), vertex(y)) = 1;
-            graph.At(vertex(-y), vertex(x)) = 1;
+            graph.Set(vertex(-x), vertex(y));
+            graph.Set(vertex(-y), vertex(x));
         }
+        PathSearch search{graph, {}};
         bool found = false;
         for (std::int32_t i = 0; i < 2 * n && !found; ++i) {
             const std::int32_t j = 2 * n - 1 - i;
-            if (graph.PathExists(i, j, 0) && graph.PathExists(j, i, 0)) {
+            if (search.PathExists(i, j, 0) && search.PathExists(j, i, 0)) {
                 found = true;
                 const std::int32_t g = i < n ? i - n : i - n + 1;
                 appendLine("A Path from " + std::to_string(g) + " to " + std::to_string(-g) + " found");
@@ -64,30 +66,33 @@ struct SccRun {
     Graph& graph;
     std::int32_t counter = 0;
     const AppendLine& appendLine;
+    std::vector<std::int32_t> discovery;
+    std::vector<std::int32_t> lowLink;
 
     void Search(std::int32_t v, std::int32_t depth) {
         const std::int32_t n = graph.vertexCount;
         if (depth == 0) {
-            graph.ResetDiscovery();
+            discovery.assign(static_cast<std::size_t>(n), -1);
+            lowLink.assign(static_cast<std::size_t>(n), 0);
             graph.vertexStack.clear();
             counter = 0;
         }
-        graph.discovery[v] = graph.lowLink[v] = counter++;
+        discovery[v] = lowLink[v] = counter++;
         graph.vertexStack.push_back(v);
         for (std::int32_t i = 0; i < n; ++i) {
-            if (i == v || graph.At(v, i) == 0) continue;
-            if (graph.discovery[i] == -1) {
+            if (i == v || graph.Entry(v, i) == 0) continue;
+            if (discovery[i] == -1) {
                 Search(i, depth + 1);
-                graph.lowLink[v] = std::min(graph.lowLink[v], graph.lowLink[i]);
+                lowLink[v] = std::min(lowLink[v], lowLink[i]);
             } else {
                 bool onStack = false;
                 for (std::size_t k = 0; k < graph.vertexStack.size() && !onStack; ++k) {
                     onStack = graph.vertexStack[k] == i;
                 }
-                if (onStack) graph.lowLink[v] = std::min(graph.lowLink[v], graph.discovery[i]);
+                if (onStack) lowLink[v] = std::min(lowLink[v], discovery[i]);
             }
         }
-        if (graph.lowLink[v] != graph.discovery[v]) return;
+        if (lowLink[v] != discovery[v]) return;
         std::string text;
         std::int32_t w;
         do {
@@ -122,7 +127,7 @@ struct IndependentSetRun {
             if (graph.candidateSet[v]) continue;
             bool blocked = false;
             for (const auto& [u, member] : graph.candidateSet) {
-                if (member && graph.At(v, u) != 0) {
+                if (member && graph.Entry(v, u) != 0) {
                     blocked = true;
                     break;
                 }
@@ -149,11 +154,11 @@ void FindStrongComponents(Graph& graph, const AppendLine& appendLine) {
     run.Search(0, 0);
 }
 
-std::int32_t CountReachable(Graph& graph, std::int32_t v) {
-    graph.discovery[v] = 1;
+std::int32_t CountReachable(const Graph& graph, std::int32_t v, std::vector<std::int32_t>& mark) {
+    mark[v] = 1;
     std::int32_t count = 1;
     for (std::int32_t i = 0; i < graph.vertexCount; ++i) {
-        if (i != v && graph.At(v, i) != 0 && graph.discovery[i] == -1) count += CountReachable(graph, i);
+        if (i != v && graph.Entry(v, i) != 0 && mark[i] == -1) count += CountReachable(graph, i, mark);
     }
     return count;
 }
@@ -162,10 +167,10 @@ void FindArticulationPoints(Graph& graph, const AppendLine& appendLine) {
     const std::int32_t n = graph.vertexCount;
     std::int32_t count = 0;
     for (std::int32_t k = 0; k < n; ++k) {
-        graph.ResetDiscovery();
-        graph.discovery[k] = 1;
+        std::vector<std::int32_t> mark(static_cast<std::size_t>(n), -1);
+        mark[k] = 1;
         if (n == 1) continue;
-        if (CountReachable(graph, (k + 1) % n) < n - 1) {
+        if (CountReachable(graph, (k + 1) % n, mark) < n - 1) {
             ++count;
             appendLine(std::to_string(k + 1) + " is an articulation node.");
         }

@@ -21,7 +21,7 @@ void FindStrongComponents(Graph& graph, const AppendLine& appendLine);
 
 // One reachability count per vertex taken out.
 void FindArticulationPoints(Graph& graph, const AppendLine& appendLine);
-std::int32_t CountReachable(Graph& graph, std::int32_t v);
+std::int32_t CountReachable(const Graph& graph, std::int32_t v, std::vector<std::int32_t>& mark);
 
 // Every independent set in lexicographic order. calls counts the searches.
 void FindLargestIndependentSet(Graph& graph, IndependentSetMap& best, long* calls = nullptr);

@@ -63,8 +63,8 @@ TEST(StrongComponents, LongChainNeedsNoDeepCallStack) {
     const std::int32_t n = 4000;
     Graph graph;
     graph.Initialize(n);
-    for (std::int32_t v = 0; v + 1 < n; ++v) graph.At(v, v + 1) = 1;
-    graph.At(n - 1, 0) = 1;
+    for (std::int32_t v = 0; v + 1 < n; ++v) graph.Set(v, v + 1);
+    graph.Set(n - 1, 0);
     Transcript out;
     FindStrongComponents(graph, out.Append());
     ASSERT_EQ(out.entries.size(), 1u);

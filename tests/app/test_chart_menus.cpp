@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QLineSeries>
 #include <QMenu>
-#include <QPlainTextEdit>
+#include "app/console_edit.h"
 #include <QProcess>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -78,7 +78,7 @@ private:
     std::unique_ptr<QTemporaryDir> dir;
 
     ChartView* Chart(const char* name) { return Find<ChartView>(*window, name); }
-    QPlainTextEdit* Output() { return Find<QPlainTextEdit>(*window, "OUTPUT"); }
+    ConsoleEdit* Output() { return Find<ConsoleEdit>(*window, "OUTPUT"); }
     void Trigger(const char* action) { FindAction(*window, action)->trigger(); }
     QString PathOf(const QString& name) const { return dir->filePath(name); }
 

@@ -11,7 +11,7 @@
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QMenu>
-#include <QPlainTextEdit>
+#include "app/console_edit.h"
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -76,8 +76,8 @@ private:
     std::unique_ptr<DialogAnswers> dialogs;
     std::unique_ptr<QTemporaryDir> dir;
 
-    QPlainTextEdit* Input() { return Find<QPlainTextEdit>(*window, "INPUT"); }
-    QPlainTextEdit* Output() { return Find<QPlainTextEdit>(*window, "OUTPUT"); }
+    ConsoleEdit* Input() { return Find<ConsoleEdit>(*window, "INPUT"); }
+    ConsoleEdit* Output() { return Find<ConsoleEdit>(*window, "OUTPUT"); }
     ChartView* Chart(const char* name) { return Find<ChartView>(*window, name); }
     QAbstractItemModel* Table() { return Find<QTableView>(*window, "sgDegreeTable")->model(); }
     void Trigger(const char* action) { FindAction(*window, action)->trigger(); }

@@ -11,7 +11,7 @@
 #include <QSignalSpy>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
+#include "app/console_edit.h"
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -57,8 +57,8 @@ private slots:
     }
 
     void everythingStartsEmpty() {
-        QVERIFY(Find<QPlainTextEdit>(*window, "INPUT")->toPlainText().isEmpty());
-        QVERIFY(Find<QPlainTextEdit>(*window, "OUTPUT")->toPlainText().isEmpty());
+        QVERIFY(Find<ConsoleEdit>(*window, "INPUT")->toPlainText().isEmpty());
+        QVERIFY(Find<ConsoleEdit>(*window, "OUTPUT")->toPlainText().isEmpty());
         QCOMPARE(Find<QTableView>(*window, "sgDegreeTable")->model()->rowCount(), 0);
         for (const char* chart : {"DEGREE", "AGE"}) {
             auto* view = Find<ChartView>(*window, chart);
@@ -255,6 +255,7 @@ private slots:
         row("acBiconnectedComponents", "Biconnected Components", "Algorithms", "Biconnected Components");
         row("acMaximalIndependentSet", "Maximal Independent Set", "Algorithms", "Maximal Independent Set");
         row("acCreateNetworkFromInput", "Create Network From Input", "", "");
+        row("acShowDegreeStatistics", "Show Degree Statistics", "", "");
         row("acSaveNetwork", "Save Network to File", "", "");
         row("acCreateRandomGraph", "Create Random Graph", "", "");
         row("acCreateScaleFreeGraph", "Create Scale-Free Network", "", "");
@@ -280,10 +281,11 @@ private slots:
         QTest::newRow("File") << "piFile" << "File" << QStringList{"piLoadDataFile", "piSaveDataFile", "N1", "piQuit"}
                               << QStringList{"Load Data File", "Save Data File", "", "Quit"};
         QTest::newRow("Graph") << "piGraph" << "Graph"
-                               << QStringList{"piLoadNetwork", "piSaveNetwork", "N2", "piCreateRandomGraph",
+                               << QStringList{"piLoadNetwork", "piShowDegreeStatistics", "piSaveNetwork", "N2", "piCreateRandomGraph",
                                               "piCreateScaleFreeNetwork", "piCreateBiologicalGraph", "N3",
                                               "ExportChartandPajekFile1"}
-                               << QStringList{"Create Network From Input", "Save Network to File", "",
+                               << QStringList{"Create Network From Input", "Show Degree Statistics",
+                                              "Save Network to File", "",
                                               "Create Random Graph", "Create Scale-Free Network",
                                               "Create Biological Graph", "", "Export Chart and Pajek File"};
         QTest::newRow("Algorithms") << "piAlgorithms" << "Algorithms"
@@ -320,7 +322,7 @@ private slots:
     }
 
     void outputConsoleOffersOnlyClearAndChartsNoExport() {
-        auto* output = Find<QPlainTextEdit>(*window, "OUTPUT");
+        auto* output = Find<ConsoleEdit>(*window, "OUTPUT");
         QCOMPARE(output->contextMenuPolicy(), Qt::CustomContextMenu);
         auto* popup = Find<QMenu>(*window, "popupOutput");
         QSignalSpy shown(popup, &QMenu::aboutToShow);
@@ -345,22 +347,22 @@ private slots:
     }
 
     void consoles() {
-        auto* input = Find<QPlainTextEdit>(*window, "INPUT");
-        auto* output = Find<QPlainTextEdit>(*window, "OUTPUT");
+        auto* input = Find<ConsoleEdit>(*window, "INPUT");
+        auto* output = Find<ConsoleEdit>(*window, "OUTPUT");
         QVERIFY(!input->tabChangesFocus());
         QVERIFY(!(input->focusPolicy() & Qt::TabFocus));
         QVERIFY(!input->isReadOnly());
         QVERIFY(!output->isReadOnly());
         QCOMPARE(output->palette().color(QPalette::Base), output->palette().color(QPalette::Button));
-        for (QPlainTextEdit* console : {input, output}) {
+        for (ConsoleEdit* console : {input, output}) {
             QCOMPARE(console->font().pixelSize(), 11);
-            QCOMPARE(console->lineWrapMode(), QPlainTextEdit::NoWrap);
+            QCOMPARE(console->lineWrapMode(), ConsoleEdit::NoWrap);
         }
     }
 
     // Named faces resolve to installed metric-compatible faces.
     void fontsResolve() {
-        auto* output = Find<QPlainTextEdit>(*window, "OUTPUT");
+        auto* output = Find<ConsoleEdit>(*window, "OUTPUT");
         QVERIFY(QFontInfo(output->font()).fixedPitch());
         auto* caption = Find<Band>(*window, "bandInput")->CaptionButton();
         QCOMPARE(caption->font().pixelSize(), 24);

@@ -71,6 +71,27 @@ TEST(CliRead, ErrorsExitOneWithMessageAndNoOutputFile) {
     fs::remove_all(dir);
 }
 
+TEST(CliRead, SizesBeyondTheSquareMatrix) {
+    const std::string dir = MakeTempDir("cli-read-sizes");
+    // Far beyond any memory: fails before allocating, with no output file.
+    WriteFile(dir + "/huge.net", "*Vertices 2000000000\n*Edges\n1 2\n");
+    const CliResult huge = RunCli({"read", dir + "/huge.net", "-o", dir + "/out.net"});
+    EXPECT_EQ(huge.status, 1);
+    EXPECT_EQ(huge.err, "Creating Network from Input.\nOut of memory\n");
+    EXPECT_FALSE(fs::exists(dir + "/out.net"));
+
+    // 200000 vertices, a few edges: written back exactly.
+    WriteFile(dir + "/wide.net", "*Vertices 200000\n*Edges\n200000 1\n3 199999\n3 2\n3 2\n");
+    const CliResult wide = RunCli({"read", dir + "/wide.net", "-o", dir + "/out.net"});
+    EXPECT_EQ(wide.status, 0) << wide.err;
+    const std::string text = ReadFile(dir + "/out.net");
+    EXPECT_EQ(text.substr(0, 24), "*Vertices 200000\r\n1 \"\"\r\n");
+    const std::string edges = "*Edges\r\n3 2\r\n3 199999\r\n200000 1\r\n";
+    ASSERT_GE(text.size(), edges.size());
+    EXPECT_EQ(text.substr(text.size() - edges.size()), edges);
+    fs::remove_all(dir);
+}
+
 TEST(CliRead, UsageAndHelp) {
     EXPECT_EQ(RunCli({}).status, 2);
     EXPECT_EQ(RunCli({"read"}).status, 2);

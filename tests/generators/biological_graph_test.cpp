@@ -96,9 +96,9 @@ TEST(BiologicalGraph, TwoVerticesOnEitherSideOfTheRadius) {
             graph.Initialize(2);
             RandomSource source;
             BuildBiologicalGraph(graph, Options(c.metric, method, evolutional, c.radius), source);
-            EXPECT_EQ(graph.At(0, 1), c.edge ? 1 : 0) << c.radius << " " << evolutional;
-            EXPECT_EQ(graph.At(1, 0), c.edge ? 1 : 0);
-            EXPECT_EQ(graph.At(0, 0) + graph.At(1, 1), 0);
+            EXPECT_EQ(graph.Entry(0, 1), c.edge ? 1 : 0) << c.radius << " " << evolutional;
+            EXPECT_EQ(graph.Entry(1, 0), c.edge ? 1 : 0);
+            EXPECT_EQ(graph.Entry(0, 0) + graph.Entry(1, 1), 0);
         }
     }
 }
@@ -122,8 +122,8 @@ TEST(BiologicalGraph, LinearAllAtOnceBindsTheCentreToItself) {
     EXPECT_EQ(draws.RandomBelow(1097), 288);
     EXPECT_EQ(draws.RandomBelow(2), 0);
     EXPECT_EQ(draws.RandomBelow(1097), 48);
-    EXPECT_EQ(graph.At(0, 0), 1);
-    EXPECT_EQ(graph.At(0, 1) + graph.At(1, 0) + graph.At(1, 1), 0);
+    EXPECT_EQ(graph.Entry(0, 0), 1);
+    EXPECT_EQ(graph.Entry(0, 1) + graph.Entry(1, 0) + graph.Entry(1, 1), 0);
     EXPECT_EQ(graph.Degree(0), 0);
     EXPECT_EQ(graph.Degree(1), 0);
 }
@@ -137,7 +137,7 @@ TEST(BiologicalGraph, RadiusZeroUnderLinearBindsNothingButStillDraws) {
             BuildBiologicalGraph(graph, Options(metric, CutoffMethod::Linear, evolutional, 0.0f, 3, 5), source);
             std::int64_t entries = 0;
             for (std::int32_t i = 0; i < 400; ++i)
-                for (std::int32_t j = 0; j < 400; ++j) entries += graph.At(i, j);
+                for (std::int32_t j = 0; j < 400; ++j) entries += graph.Entry(i, j);
             EXPECT_EQ(entries, 0);
             EXPECT_EQ(DrawsTaken(source, 5), 3 * 400 + (evolutional ? 0 : 400 * 3));
         }
@@ -246,6 +246,39 @@ TEST(BiologicalGraph, MatchesThePlainSchedulesOnLargerNetworks) {
                 EXPECT_TRUE(test::SameNetwork(fast, reference)) << radius << " " << evolutional;
             }
         }
+    }
+}
+
+// Above 10000 vertices, where the small radius files the vertices in grid
+// cells and a centre looks only at the cells near it.
+TEST(BiologicalGraph, MatchesThePlainSchedulesAboveTenThousandVertices) {
+    const struct {
+        DistanceMetric metric;
+        CutoffMethod method;
+        bool evolutional;
+        std::int32_t m;
+    } cases[] = {
+        {DistanceMetric::Euclid2D, CutoffMethod::Uniform, true, 3},
+        {DistanceMetric::Euclid2D, CutoffMethod::Linear, true, 3},
+        {DistanceMetric::Euclid3D, CutoffMethod::Uniform, true, 3},
+        {DistanceMetric::Euclid3D, CutoffMethod::Linear, true, 3},
+        {DistanceMetric::Euclid3D, CutoffMethod::Linear, false, 1},
+    };
+    for (const auto& c : cases) {
+        const BiologicalGraphOptions options = Options(c.metric, c.method, c.evolutional, 0.05f, c.m, 7);
+        Graph fast;
+        Graph reference;
+        fast.Initialize(12000);
+        reference.Initialize(12000);
+        RandomSource fastSource;
+        RandomSource referenceSource;
+        BuildBiologicalGraph(fast, options, fastSource);
+        test::ReferenceBiologicalGraph(reference, options, referenceSource);
+        EXPECT_GT(fast.EntryCount(), 2000);
+        EXPECT_TRUE(test::SameNetwork(fast, reference))
+            << static_cast<int>(c.metric) << " " << static_cast<int>(c.method) << " " << c.evolutional;
+        EXPECT_EQ(fastSource.low, referenceSource.low);
+        EXPECT_EQ(fastSource.high, referenceSource.high);
     }
 }
 

@@ -67,8 +67,10 @@ TEST(GeneratorCommands, LabelsAndFailedInitialize) {
     EXPECT_EQ(VertexLabel(9999), "v10000");
     Graph graph;
     graph.Initialize(3);
+    graph.Set(0, 2);
     EXPECT_THROW(CreateRandomGraph(graph, GeneratorSettings{1, -1, 6}), OutOfMemoryError);
-    EXPECT_EQ(graph.vertexCount, 0);
+    EXPECT_EQ(graph.vertexCount, 3);  // the previous network stays
+    EXPECT_EQ(graph.Entry(0, 2), 1);
 }
 
 }  // namespace

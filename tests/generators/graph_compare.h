@@ -1,8 +1,10 @@
 #pragma once
-// Entry-for-entry comparison of two stores, for the fast-against-reference tests.
+// Entry-for-entry comparison of two stores (row by row, each row its
+// distinct columns in order), for the fast-against-reference tests.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "generators/random_source.h"
@@ -19,11 +21,10 @@ inline ::testing::AssertionResult SameNetwork(const Graph& a, const Graph& b) {
         if (p.label != q.label || p.x != q.x || p.y != q.y || p.z != q.z) {
             return ::testing::AssertionFailure() << "vertex " << i << " differs";
         }
-        for (std::int32_t j = 0; j < n; ++j) {
-            if (a.At(i, j) != b.At(i, j)) {
-                return ::testing::AssertionFailure()
-                       << "entry (" << i << ", " << j << "): " << a.At(i, j) << " against " << b.At(i, j);
-            }
+        const auto rowA = a.Row(i);
+        const auto rowB = b.Row(i);
+        if (!std::equal(rowA.begin(), rowA.end(), rowB.begin(), rowB.end())) {
+            return ::testing::AssertionFailure() << "row " << i << " differs";
         }
     }
     return ::testing::AssertionSuccess();

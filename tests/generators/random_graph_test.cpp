@@ -18,7 +18,7 @@ std::vector<std::int32_t> Degrees(const Graph& graph) {
 std::int32_t EdgeCount(const Graph& graph) {
     std::int32_t count = 0;
     for (std::int32_t i = 0; i < graph.vertexCount; ++i)
-        for (std::int32_t j = i + 1; j < graph.vertexCount; ++j) count += graph.At(i, j);
+        for (std::int32_t j = i + 1; j < graph.vertexCount; ++j) count += graph.Entry(i, j);
     return count;
 }
 
@@ -44,10 +44,10 @@ TEST(RandomGraph, SeedOneSixVerticesTwoEdges) {
     EXPECT_EQ(EdgeCount(graph), 10);
     EXPECT_EQ(Degrees(graph), (std::vector<std::int32_t>{3, 4, 3, 3, 4, 3}));
     for (const auto& [a, b] : pairs) {
-        EXPECT_EQ(graph.At(a, b), 1);
-        EXPECT_EQ(graph.At(b, a), 1);
+        EXPECT_EQ(graph.Entry(a, b), 1);
+        EXPECT_EQ(graph.Entry(b, a), 1);
     }
-    for (std::int32_t v = 0; v < 6; ++v) EXPECT_EQ(graph.At(v, v), 0);
+    for (std::int32_t v = 0; v < 6; ++v) EXPECT_EQ(graph.Entry(v, v), 0);
     EXPECT_EQ(graph.nodes[0].label, "v1");
     EXPECT_EQ(graph.nodes[5].label, "v6");
     // Exactly 2 n m draws.
@@ -66,7 +66,7 @@ TEST(RandomGraph, TwoVerticesAlwaysOneEdgeAndFirstEdgeOfDefaults) {
     graph.Initialize(500);
     RandomSource source;
     BuildRandomGraph(graph, source, 500, 1, 1);
-    EXPECT_EQ(graph.At(49, 104), 1);
+    EXPECT_EQ(graph.Entry(49, 104), 1);
     EXPECT_EQ(graph.nodes[499].label, "v500");
 }
 

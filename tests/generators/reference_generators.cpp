@@ -6,8 +6,8 @@ void ReferenceScaleFreeGraph(Graph& graph, RandomSource& source, std::int32_t n,
                              std::int32_t seed) {
     for (std::int32_t i = 0; i < n; ++i) graph.nodes[i].label = "v" + std::to_string(i + 1);
     source.Seed(static_cast<std::uint32_t>(seed));
-    graph.At(0, 1) = 1;
-    graph.At(1, 0) = 1;
+    graph.Set(0, 1);
+    graph.Set(1, 0);
     std::int32_t total = 2;
     for (std::int32_t i = 2; i < n; ++i) {
         for (std::int32_t j = 0; j < m; ++j) {
@@ -15,10 +15,10 @@ void ReferenceScaleFreeGraph(Graph& graph, RandomSource& source, std::int32_t n,
             for (std::int32_t k = 0; k < i; ++k) {
                 const std::int32_t weight = preferential ? graph.Degree(k) : 1;
                 if (weight >= r) {
-                    if (graph.At(i, k) == 0) ++total;
-                    if (graph.At(k, i) == 0) ++total;
-                    graph.At(i, k) = 1;
-                    graph.At(k, i) = 1;
+                    if (graph.Entry(i, k) == 0) ++total;
+                    if (graph.Entry(k, i) == 0) ++total;
+                    graph.Set(i, k);
+                    graph.Set(k, i);
                     break;
                 }
                 r -= weight;
@@ -65,8 +65,8 @@ std::int32_t LinearChoice(const ReferenceCandidates& candidates, RandomSource& s
 }
 
 void Bind(Graph& graph, std::int32_t c, std::int32_t p) {
-    graph.At(c, p) = 1;
-    graph.At(p, c) = 1;
+    graph.Set(c, p);
+    graph.Set(p, c);
 }
 
 }  // namespace

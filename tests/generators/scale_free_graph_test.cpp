@@ -38,9 +38,9 @@ TEST(ScaleFreeGraph, SeedOneSixVerticesTwoAttempts) {
         EXPECT_EQ(Degrees(graph), c.degrees) << c.preferential;
         std::int32_t entries = 0;
         for (std::int32_t i = 0; i < 6; ++i)
-            for (std::int32_t j = 0; j < 6; ++j) entries += graph.At(i, j);
+            for (std::int32_t j = 0; j < 6; ++j) entries += graph.Entry(i, j);
         EXPECT_EQ(entries, 2 * static_cast<std::int32_t>(c.edges.size())) << c.preferential;
-        for (const Edge& e : c.edges) EXPECT_TRUE(graph.At(e.a, e.b) == 1 && graph.At(e.b, e.a) == 1);
+        for (const Edge& e : c.edges) EXPECT_TRUE(graph.Entry(e.a, e.b) == 1 && graph.Entry(e.b, e.a) == 1);
         // (n - 2) m draws in all.
         EXPECT_TRUE(test::TookDraws(source, 1, 8));
     }

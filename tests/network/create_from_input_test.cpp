@@ -24,9 +24,9 @@ TEST(CreateNetworkFromInput, StoresOneDirectionPerPair) {
     run.Create("*Vertices 3\r\n*Edges\r\n1 2\r\n2 3\r\n");
     EXPECT_EQ(run.lines, (std::vector<std::string>{"Creating Network from Input.", "Done."}));
     EXPECT_EQ(run.graph.vertexCount, 3);
-    EXPECT_EQ(run.graph.At(0, 1), 1);
-    EXPECT_EQ(run.graph.At(1, 2), 1);
-    EXPECT_EQ(run.graph.At(1, 0), 0);
+    EXPECT_EQ(run.graph.Entry(0, 1), 1);
+    EXPECT_EQ(run.graph.Entry(1, 2), 1);
+    EXPECT_EQ(run.graph.Entry(1, 0), 0);
     EXPECT_EQ(run.graph.Degree(0), 1);
     EXPECT_EQ(run.graph.Degree(1), 1);
     EXPECT_EQ(run.graph.Degree(2), 0);
@@ -35,7 +35,7 @@ TEST(CreateNetworkFromInput, StoresOneDirectionPerPair) {
     EXPECT_EQ(run.graph.Degree(0), 1);
     EXPECT_EQ(run.graph.Degree(1), 2);
     EXPECT_EQ(run.graph.Degree(2), 1);
-    EXPECT_EQ(run.graph.At(2, 2), 1);  // self pair sets the diagonal
+    EXPECT_EQ(run.graph.Entry(2, 2), 1);  // self pair sets the diagonal
 }
 
 TEST(CreateNetworkFromInput, NoEdgesStillDone) {
@@ -55,7 +55,7 @@ TEST(CreateNetworkFromInput, ErrorsLeaveStoreAndOutputUntouched) {
         EXPECT_THROW(run.Create(text), Error) << text;
         EXPECT_TRUE(run.lines.empty()) << text;
         EXPECT_EQ(run.graph.vertexCount, 2) << text;
-        EXPECT_EQ(run.graph.At(0, 1), 1) << text;
+        EXPECT_EQ(run.graph.Entry(0, 1), 1) << text;
     }
 }
 
@@ -69,13 +69,17 @@ TEST(CreateNetworkFromInput, EndpointMessageNamesEndpointAndRange) {
     }
 }
 
-TEST(CreateNetworkFromInput, NegativeCountFailsAfterFirstLineAndEmptiesStore) {
-    Session run;
-    run.Create("*Vertices 2 *Edges 1 2");
-    run.lines.clear();
-    EXPECT_THROW(run.Create("*Vertices -3 *Edges"), OutOfMemoryError);
-    EXPECT_EQ(run.lines, (std::vector<std::string>{"Creating Network from Input."}));
-    EXPECT_EQ(run.graph.vertexCount, 0);
+TEST(CreateNetworkFromInput, CountThatCannotBeStoredFailsAfterFirstLineAndKeepsPreviousNetwork) {
+    for (const std::string text : {"*Vertices -3 *Edges", "*Vertices 2000000000 *Edges 1 2"}) {
+        Session run;
+        run.Create("*Vertices 2 *Edges 1 2");
+        run.lines.clear();
+        EXPECT_THROW(run.Create(text), OutOfMemoryError) << text;
+        EXPECT_EQ(run.lines, (std::vector<std::string>{"Creating Network from Input."}));
+        EXPECT_EQ(run.graph.vertexCount, 2);
+        EXPECT_EQ(run.graph.Entry(0, 1), 1);
+        EXPECT_EQ(run.graph.EntryCount(), 1);
+    }
 }
 
 TEST(AddEdgesFromList, DirectedUndirectedAndOddTail) {
@@ -83,17 +87,17 @@ TEST(AddEdgesFromList, DirectedUndirectedAndOddTail) {
     g.Initialize(3);
     EndpointList list{1, 2, 3, 1, 2};
     AddEdgesFromList(g, list, true);
-    EXPECT_EQ(g.At(0, 1), 1);
-    EXPECT_EQ(g.At(1, 0), 0);
-    EXPECT_EQ(g.At(2, 0), 1);
+    EXPECT_EQ(g.Entry(0, 1), 1);
+    EXPECT_EQ(g.Entry(1, 0), 0);
+    EXPECT_EQ(g.Entry(2, 0), 1);
     EXPECT_EQ(list.size(), 1u);
 
     Graph u;
     u.Initialize(3);
     EndpointList pair{2, 3};
     AddEdgesFromList(u, pair, false);
-    EXPECT_EQ(u.At(1, 2), 1);
-    EXPECT_EQ(u.At(2, 1), 1);
+    EXPECT_EQ(u.Entry(1, 2), 1);
+    EXPECT_EQ(u.Entry(2, 1), 1);
     EXPECT_TRUE(pair.empty());
 }
 
@@ -102,20 +106,23 @@ TEST(AddEdgesFromList, RejectsOutOfRangeBeforeWriting) {
     g.Initialize(2);
     EndpointList list{1, 2, 2, 3};
     EXPECT_THROW(AddEdgesFromList(g, list, false), Error);
-    EXPECT_EQ(g.At(0, 1), 0);
+    EXPECT_EQ(g.Entry(0, 1), 0);
 }
 
 TEST(CreateNetworkFromInput, RoundTripsWriterOutput) {
     Graph original;
     original.Initialize(4);
-    original.At(0, 1) = original.At(1, 0) = original.At(2, 2) = original.At(3, 0) = 1;
+    original.Set(0, 1);
+    original.Set(1, 0);
+    original.Set(2, 2);
+    original.Set(3, 0);
     original.nodes[0].label = "v1";
     Session run;
     run.Create(PajekText(original));
     ASSERT_EQ(run.graph.vertexCount, 4);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(run.graph.nodes[i].label, original.nodes[i].label);
-        for (int j = 0; j < 4; ++j) EXPECT_EQ(run.graph.At(i, j), original.At(i, j));
+        for (int j = 0; j < 4; ++j) EXPECT_EQ(run.graph.Entry(i, j), original.Entry(i, j));
     }
     EXPECT_EQ(PajekText(run.graph), PajekText(original));
 }

@@ -1,15 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <set>
+#include <utility>
+#include <vector>
+
 #include "network/errors.h"
 #include "network/graph.h"
 
 namespace nexorin {
 namespace {
 
+std::vector<std::int32_t> RowOf(const Graph& g, std::int32_t v) {
+    const auto row = g.Row(v);
+    return {row.begin(), row.end()};
+}
+
 TEST(Graph, ConstructedEmpty) {
     Graph g;
     EXPECT_EQ(g.vertexCount, 0);
-    EXPECT_TRUE(g.adjacency.empty());
+    EXPECT_EQ(g.EntryCount(), 0);
     EXPECT_TRUE(g.nodes.empty());
     EXPECT_EQ(g.bestSetSize, 0);
 }
@@ -17,16 +27,20 @@ TEST(Graph, ConstructedEmpty) {
 TEST(Graph, InitializeReplacesEverything) {
     Graph g;
     g.Initialize(500);
-    g.At(3, 4) = 1;
+    g.Set(3, 4);
+    g.Set(1, 2);
     g.nodes[2].label = "v3";
     g.vertexStack.push_back(7);
+    EXPECT_EQ(g.EntryCount(), 2);
+    g.Set(0, 2);  // still pending when the store is replaced
     g.Initialize(3);
     EXPECT_EQ(g.vertexCount, 3);
+    EXPECT_EQ(g.EntryCount(), 0);
     ASSERT_EQ(g.nodes.size(), 3u);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(g.nodes[i].label, "");
-        EXPECT_EQ(g.discovery[i], -1);
-        for (int j = 0; j < 3; ++j) EXPECT_EQ(g.At(i, j), 0);
+        EXPECT_TRUE(g.Row(i).empty());
+        for (int j = 0; j < 3; ++j) EXPECT_EQ(g.Entry(i, j), 0);
     }
     EXPECT_EQ(g.vertexStack.size(), 1u);  // left as it was
 }
@@ -36,99 +50,110 @@ TEST(Graph, InitializeZeroGivesEmptyInitialisedStore) {
     g.Initialize(0);
     EXPECT_EQ(g.vertexCount, 0);
     EXPECT_TRUE(g.nodes.empty());
+    EXPECT_EQ(g.EntryCount(), 0);
 }
 
-TEST(Graph, FailedInitializeLeavesStoreEmpty) {
-    for (std::int32_t n : {-1, -5, 2000000000}) {
+TEST(Graph, FailedInitializeLeavesPreviousNetworkIntact) {
+    // A negative count, and counts whose records alone need far more memory
+    // than any machine has: each must fail at once, before allocating.
+    for (std::int32_t n : {-1, -5, 2000000000, 2147483647}) {
         Graph g;
         g.Initialize(4);
-        g.At(0, 1) = 1;
+        g.nodes[1].label = "v2";
+        g.Set(0, 1);
+        g.Set(3, 3);
+        EXPECT_EQ(g.EntryCount(), 2);
+        g.Set(2, 0);  // pending entries survive too
         EXPECT_THROW(g.Initialize(n), OutOfMemoryError) << n;
-        EXPECT_EQ(g.vertexCount, 0);
-        EXPECT_TRUE(g.adjacency.empty());
-        EXPECT_TRUE(g.pathMarks.empty());
-        EXPECT_TRUE(g.nodes.empty());
-        EXPECT_TRUE(g.discovery.empty());
+        EXPECT_EQ(g.vertexCount, 4);
+        ASSERT_EQ(g.nodes.size(), 4u);
+        EXPECT_EQ(g.nodes[1].label, "v2");
+        EXPECT_EQ(g.EntryCount(), 3);
+        EXPECT_TRUE(g.Has(0, 1));
+        EXPECT_TRUE(g.Has(2, 0));
+        EXPECT_TRUE(g.Has(3, 3));
     }
 }
 
-TEST(Graph, IndexUses64BitArithmetic) {
+TEST(Graph, ReservingMoreThanMemoryFailsAndChangesNothing) {
     Graph g;
-    g.vertexCount = 50000;  // no storage needed to check the arithmetic
-    EXPECT_EQ(g.Index(49999, 49999), std::size_t{49999} * 50000 + 49999);
+    g.Initialize(3);
+    g.Set(0, 1);
+    EXPECT_THROW(g.ReserveEntries(std::int64_t{1} << 60), OutOfMemoryError);
+    EXPECT_EQ(g.EntryCount(), 1);
+    EXPECT_TRUE(g.Has(0, 1));
 }
 
 TEST(Graph, DegreeSkipsDiagonal) {
     Graph g;
     g.Initialize(3);
-    g.At(1, 1) = 1;
+    g.Set(1, 1);
     EXPECT_EQ(g.Degree(1), 0);
-    g.At(1, 0) = 1;
-    g.At(1, 2) = 1;
+    g.Set(1, 0);
+    g.Set(1, 2);
     EXPECT_EQ(g.Degree(1), 2);
 }
 
-int MarkCount(const Graph& g) {
-    int c = 0;
-    for (std::size_t i = 0; i < g.pathMarks.size(); ++i) c += g.pathMarks[i];
-    return c;
-}
-
-TEST(Graph, PathExistsMarksThePathFound) {
+TEST(Graph, EntriesAreZeroOrOne) {
     Graph g;
-    g.Initialize(3);
-    g.At(0, 1) = g.At(1, 2) = g.At(2, 0) = 1;
-    EXPECT_TRUE(g.PathExists(0, 2, 0));
-    EXPECT_EQ(g.pathMarks[g.Index(0, 1)], 1);
-    EXPECT_EQ(g.pathMarks[g.Index(1, 2)], 1);
-    EXPECT_EQ(MarkCount(g), 2);
-    EXPECT_TRUE(g.PathExists(2, 2, 0));
-    EXPECT_EQ(MarkCount(g), 0);
+    g.Initialize(4);
+    g.Set(2, 1);
+    g.Set(2, 1);
+    g.Set(2, 3);
+    EXPECT_EQ(g.Degree(2), 2);
+    g.Set(2, 1);  // again after the rows were read
+    g.Set(2, 0);
+    EXPECT_EQ(g.Degree(2), 3);
+    EXPECT_EQ(RowOf(g, 2), (std::vector<std::int32_t>{0, 1, 3}));
+    EXPECT_EQ(g.Entry(2, 1), 1);
+    EXPECT_EQ(g.Entry(1, 2), 0);
+    EXPECT_EQ(g.EntryCount(), 3);
 }
 
-TEST(Graph, PathExistsFalseLeavesNoMarks) {
-    Graph g;
-    g.Initialize(2);
-    g.At(0, 1) = 1;
-    EXPECT_FALSE(g.PathExists(1, 0, 0));
-    EXPECT_EQ(MarkCount(g), 0);
+// Against a plain set of pairs: rows ascending and distinct, degrees and
+// entry counts exact, whatever the order of writes and reads.
+TEST(Graph, MatchesASetOfPairsUnderMixedWritesAndReads) {
+    std::mt19937 rng(5);
+    for (int round = 0; round < 200; ++round) {
+        const std::int32_t n = 1 + static_cast<std::int32_t>(rng() % 30);
+        Graph g;
+        g.Initialize(n);
+        std::set<std::pair<std::int32_t, std::int32_t>> expected;
+        const int steps = static_cast<int>(rng() % 200);
+        for (int s = 0; s < steps; ++s) {
+            const std::int32_t a = static_cast<std::int32_t>(rng() % n);
+            const std::int32_t b = static_cast<std::int32_t>(rng() % n);
+            if (rng() % 4 != 0) {
+                g.Set(a, b);
+                expected.insert({a, b});
+                continue;
+            }
+            std::vector<std::int32_t> row;
+            for (const auto& [r, c] : expected) {
+                if (r == a) row.push_back(c);
+            }
+            ASSERT_EQ(RowOf(g, a), row);
+            ASSERT_EQ(g.Degree(a), static_cast<std::int32_t>(row.size()) - (expected.count({a, a}) ? 1 : 0));
+            ASSERT_EQ(g.Has(a, b), expected.count({a, b}) == 1);
+        }
+        ASSERT_EQ(g.EntryCount(), static_cast<std::int64_t>(expected.size()));
+    }
 }
 
-TEST(Graph, PathExistsMayRevisitVertexThroughAnotherEdge) {
-    // 0->1, 1->0, 0->2: from 1 the only way to 2 passes 0; loops are ignored.
-    Graph g;
-    g.Initialize(3);
-    g.At(0, 1) = g.At(1, 0) = g.At(0, 2) = g.At(1, 1) = 1;
-    EXPECT_TRUE(g.PathExists(1, 2, 0));
-    EXPECT_FALSE(g.PathExists(2, 0, 0));
-}
-
-TEST(Graph, PathExistsOnLongChainDoesNotOverflowStack) {
-    const int n = 4000;
+TEST(Graph, LargeSparseStoreHoldsItsEntries) {
+    // Far more vertices than a square matrix could hold.
+    const std::int32_t n = 1000000;
     Graph g;
     g.Initialize(n);
-    for (int i = 0; i + 1 < n; ++i) g.At(i, i + 1) = 1;
-    EXPECT_TRUE(g.PathExists(0, n - 1, 0));
-    EXPECT_EQ(MarkCount(g), n - 1);
-}
-
-}  // namespace
-}  // namespace nexorin
-
-namespace nexorin {
-namespace {
-
-TEST(Graph, ReinitialisingSameSizeStartsFromZero) {
-    // Large enough for the matrix block to be kept and rezeroed in place.
-    Graph g;
-    g.Initialize(1000);
-    for (int i = 0; i < 1000; i += 7) g.At(i, (i * 31) % 1000) = 1;
-    g.At(999, 999) = 1;
-    g.Initialize(1000);
-    for (std::size_t k = 0; k < g.adjacency.size(); ++k) ASSERT_EQ(g.adjacency[k], 0) << k;
-    g.Initialize(990);
-    EXPECT_EQ(g.adjacency.size(), 990u * 990u);
-    for (std::size_t k = 0; k < g.adjacency.size(); ++k) ASSERT_EQ(g.adjacency[k], 0) << k;
+    for (std::int32_t v = 0; v + 1 < n; v += 1000) {
+        g.Set(v + 1, v);
+        g.Set(v, v + 1);
+    }
+    g.Set(n - 1, 0);
+    EXPECT_EQ(g.EntryCount(), 2 * 1000 + 1);
+    EXPECT_EQ(RowOf(g, 1000), (std::vector<std::int32_t>{1001}));
+    EXPECT_EQ(RowOf(g, n - 1), (std::vector<std::int32_t>{0}));
+    EXPECT_EQ(g.Degree(2), 0);
 }
 
 }  // namespace

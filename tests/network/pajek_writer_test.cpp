@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -43,7 +44,8 @@ TEST(PajekText, TwoLabelledVerticesOneUndirectedEdge) {
     g.Initialize(2);
     g.nodes[0].label = "v1";
     g.nodes[1].label = "v2";
-    g.At(0, 1) = g.At(1, 0) = 1;
+    g.Set(0, 1);
+    g.Set(1, 0);
     const std::string text = PajekText(g);
     EXPECT_EQ(text, "*Vertices 2\r\n1 \"v1\"\r\n2 \"v2\"\r\n*Edges\r\n1 2\r\n2 1\r\n");
     EXPECT_EQ(text.size(), 47u);
@@ -51,13 +53,43 @@ TEST(PajekText, TwoLabelledVerticesOneUndirectedEdge) {
 
 TEST(PajekText, LabelsVerbatimDiagonalAndRowMajorOrder) {
     Graph g;
-    g.Initialize(70);  // crosses the writer's 64-entry skip blocks
+    g.Initialize(70);
     g.nodes[0].label = "a \"b\"\r\nc";
-    g.At(69, 0) = g.At(0, 69) = g.At(5, 5) = g.At(0, 63) = g.At(0, 64) = 1;
+    g.Set(69, 0);
+    g.Set(0, 69);
+    g.Set(5, 5);
+    g.Set(0, 63);
+    g.Set(0, 64);
     const std::string text = PajekText(g);
     EXPECT_NE(text.find("1 \"a \"b\"\r\nc\"\r\n2 \"\"\r\n"), std::string::npos);
     EXPECT_NE(text.find("*Edges\r\n1 64\r\n1 65\r\n1 70\r\n6 6\r\n70 1\r\n"), std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 6), "70 1\r\n");
+}
+
+TEST(PajekText, LargeNetworkStreamsInPiecesOfAboutAMegabyte) {
+    const std::int32_t n = 300000;
+    Graph g;
+    g.Initialize(n);
+    for (std::int32_t i = 0; i < n; ++i) {
+        g.nodes[i].label = "v" + std::to_string(i + 1);
+        g.Set(i, (i * 7 + 3) % n);
+        g.Set(i, (i * 13 + 5) % n);
+    }
+    std::string streamed;
+    std::size_t pieces = 0;
+    std::size_t largest = 0;
+    WritePajek(g, [&](std::string_view piece) {
+        ++pieces;
+        largest = std::max(largest, piece.size());
+        streamed.append(piece);
+    });
+    EXPECT_EQ(streamed, PajekText(g));
+    EXPECT_GT(pieces, 5u);
+    EXPECT_LE(largest, (std::size_t{1} << 20) + 1024);
+    // The last row's larger column comes last.
+    const std::int64_t column = std::max((299999LL * 7 + 3) % n, (299999LL * 13 + 5) % n);
+    const std::string last = "300000 " + std::to_string(column + 1) + "\r\n";
+    EXPECT_EQ(streamed.substr(streamed.size() - last.size()), last);
 }
 
 TEST_F(PajekWriterFile, SaveReplacesLongerFileCompletely) {

@@ -12,10 +12,12 @@ TEST(DegreeTable, RowsMatchGraphDegree) {
     graph.Initialize(5);
     graph.nodes[0].label = "v1";
     graph.nodes[3].label = "some label";
-    graph.At(0, 1) = graph.At(1, 0) = 1;
-    graph.At(0, 2) = graph.At(2, 0) = 1;
-    graph.At(1, 1) = 1;  // the diagonal does not count
-    graph.At(3, 4) = 1;  // one direction: the out-degree
+    graph.Set(0, 1);
+    graph.Set(1, 0);
+    graph.Set(0, 2);
+    graph.Set(2, 0);
+    graph.Set(1, 1);  // the diagonal does not count
+    graph.Set(3, 4);  // one direction: the out-degree
     const std::vector<DegreeTableRow> rows = DegreeTableRows(graph);
     ASSERT_EQ(rows.size(), 5u);
     const std::int32_t expected[] = {2, 1, 1, 1, 0};
@@ -38,7 +40,9 @@ TEST(DegreeTable, RandomMatricesAgreeWithDegree) {
         Graph graph;
         graph.Initialize(n);
         for (std::int32_t i = 0; i < n; ++i)
-            for (std::int32_t j = 0; j < n; ++j) graph.At(i, j) = rng() % 3 == 0 ? 1 : 0;
+            for (std::int32_t j = 0; j < n; ++j) {
+                if (rng() % 3 == 0) graph.Set(i, j);
+            }
         const std::vector<DegreeTableRow> rows = DegreeTableRows(graph);
         for (std::int32_t v = 0; v < n; ++v) ASSERT_EQ(rows[v].degree, graph.Degree(v));
     }

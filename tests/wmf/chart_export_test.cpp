@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 
 #include <QBuffer>
 #include <QColor>
@@ -80,6 +81,11 @@ struct ExportCase {
     int points;
     bool logarithmic;
 };
+
+// Shown by GoogleTest in place of the raw bytes of a case.
+void PrintTo(const ExportCase& c, std::ostream* out) {
+    *out << c.name << " (" << c.points << " points, " << (c.logarithmic ? "log2" : "linear") << " axes)";
+}
 
 class ChartExport : public ::testing::TestWithParam<ExportCase> {};
 

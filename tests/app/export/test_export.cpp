@@ -10,13 +10,13 @@
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QLineSeries>
-#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
 
 #include "app/chart_export.h"
+#include "app/console_edit.h"
 #include "app/chart_view.h"
 #include "app/fonts.h"
 #include "app/spin_edit.h"
@@ -135,8 +135,9 @@ private:
         QCOMPARE(ReadFile(path), QByteArray::fromStdString(nexorin::PajekText(window->NetworkInMemory())));
     }
 
-    // Lets the axis animation finish so the charts hold still.
-    void Settle() { QTest::qWait(1200); }
+    // The charts' axis animation is off in these tests (see init), so a chart
+    // holds still once the pending events have run.
+    void Settle() { QCoreApplication::processEvents(); }
 
 private slots:
     void init() {
@@ -146,6 +147,9 @@ private slots:
         QVERIFY(QDir::setCurrent(dir->path()));
         window = std::make_unique<TFMain>();
         errors = std::make_unique<ErrorBoxRecorder>(*window);
+        for (ChartView* chart : window->findChildren<ChartView*>()) {
+            chart->chart()->setAnimationOptions(QChart::NoAnimation);
+        }
         window->resize(1000, 700);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -366,7 +370,7 @@ private slots:
     void networkFromInputKeepsTheTitle() {
         QVERIFY(QDir().mkdir("data"));
         Trigger("acCreateRandomGraph");
-        Find<QPlainTextEdit>(*window, "INPUT")->setPlainText("*Vertices 3\n*Edges\n1 2\n2 3\n");
+        Find<ConsoleEdit>(*window, "INPUT")->setPlainText("*Vertices 3\n*Edges\n1 2\n2 3\n");
         Trigger("acCreateNetworkFromInput");
         QCOMPARE(window->NetworkInMemory().vertexCount, 3);
         Settle();

@@ -1,0 +1,397 @@
+#include "algorithms/independent_set_solver.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "network/cancellation.h"
+
+namespace nexorin {
+namespace {
+
+// From this average degree on, colour-ordered branching with clique-cover
+// bounds beats branch and reduce (measured on random networks).
+constexpr std::size_t kDenseDegree = 12;
+
+// One level of the colour-ordered search: the vertices that may still join,
+// in colour order, and how far the level has got through them.
+struct Level {
+    VertexBitset candidates;
+    std::vector<std::int32_t> order;
+    std::vector<std::int32_t> colour;
+    std::size_t pos = 0;
+};
+
+// Splits the level's candidates into classes of pairwise adjacent vertices; a
+// set takes at most one vertex of each class, so a vertex's class number
+// bounds what it and the vertices before it can add. Only vertices whose
+// class number exceeds skip are listed: the others cannot lead to a larger
+// set.
+void ColourClasses(const std::vector<VertexBitset>& rows, Level& level, std::int32_t skip, VertexBitset& rest,
+                   VertexBitset& cls) {
+    level.order.clear();
+    level.colour.clear();
+    rest = level.candidates;
+    std::int32_t k = 0;
+    while (rest.Any()) {
+        ++k;
+        cls = rest;
+        while (cls.Any()) {
+            const std::size_t v = cls.First();
+            rest.Reset(v);
+            cls.Reset(v);
+            cls.AndWith(rows[v]);
+            if (k > skip) {
+                level.order.push_back(static_cast<std::int32_t>(v));
+                level.colour.push_back(k);
+            }
+        }
+    }
+    level.pos = level.order.size();
+}
+
+}  // namespace
+
+IndependentSetSolver::IndependentSetSolver(std::vector<VertexBitset> rows)
+    : rows_(std::move(rows)), size_(rows_.size()) {}
+
+void IndependentSetSolver::Poll() {
+    if ((++steps_ & 1023u) == 0) ThrowIfCancelled();
+}
+
+std::int32_t IndependentSetSolver::Largest(const VertexBitset& within, std::int32_t floor, std::int32_t goal,
+                                           std::vector<std::int32_t>& witness) {
+    return Search(within, floor, goal, witness);
+}
+
+bool IndependentSetSolver::IsClique(const VertexBitset& set) const {
+    const std::size_t count = set.Count();
+    bool clique = true;
+    set.ForEach([&](std::size_t u) {
+        if (clique && rows_[u].CountAnd(set) + 1 != count) clique = false;
+    });
+    return clique;
+}
+
+VertexBitset IndependentSetSolver::Reach(std::size_t from, const VertexBitset& within) const {
+    VertexBitset left = within;
+    VertexBitset frontier(size_);
+    VertexBitset reached(size_);
+    VertexBitset step;
+    frontier.Set(from);
+    left.Reset(from);
+    while (frontier.Any()) {
+        const std::size_t u = frontier.First();
+        frontier.Reset(u);
+        step.AssignAnd(rows_[u], left);
+        left.AndNotWith(step);
+        frontier.OrWith(step);
+        reached.OrWith(step);
+    }
+    return reached;
+}
+
+std::vector<VertexBitset> IndependentSetSolver::Parts(const VertexBitset& within) const {
+    std::vector<VertexBitset> parts;
+    VertexBitset left = within;
+    while (left.Any()) {
+        const std::size_t s = left.First();
+        VertexBitset part = Reach(s, left);
+        part.Set(s);
+        left.AndNotWith(part);
+        parts.push_back(std::move(part));
+    }
+    return parts;
+}
+
+std::int32_t IndependentSetSolver::CliqueCoverBound(const VertexBitset& within) const {
+    VertexBitset left = within;
+    VertexBitset clique;
+    std::int32_t cliques = 0;
+    while (left.Any()) {
+        const std::size_t v = left.First();
+        left.Reset(v);
+        clique.AssignAnd(rows_[v], left);
+        while (clique.Any()) {
+            const std::size_t u = clique.First();
+            left.Reset(u);
+            clique.Reset(u);
+            clique.AndWith(rows_[u]);
+        }
+        ++cliques;
+    }
+    return cliques;
+}
+
+// Rules that keep at least one largest set: a vertex of degree 0 or 1 is
+// taken; a vertex whose closed neighbourhood holds a neighbour's closed
+// neighbourhood is dropped.
+void IndependentSetSolver::Reduce(VertexBitset& within, std::vector<std::int32_t>& taken) {
+    VertexBitset near;
+    bool changed = true;
+    while (changed) {
+        changed = false;
+        for (std::size_t v = within.NextFrom(0, size_); v < size_; v = within.NextFrom(v + 1, size_)) {
+            near.AssignAnd(rows_[v], within);
+            const std::size_t degree = near.Count();
+            if (degree <= 1) {
+                taken.push_back(static_cast<std::int32_t>(v));
+                within.Reset(v);
+                if (degree == 1) within.Reset(near.First());
+                changed = true;
+                continue;
+            }
+            within.Reset(v);
+            bool dominates = false;
+            near.ForEach([&](std::size_t u) {
+                if (!dominates && rows_[u].WithinIsSubsetOf(within, rows_[v])) dominates = true;
+            });
+            if (dominates) {
+                changed = true;
+            } else {
+                within.Set(v);
+            }
+        }
+    }
+}
+
+std::int32_t IndependentSetSolver::Search(VertexBitset within, std::int32_t floor, std::int32_t goal,
+                                          std::vector<std::int32_t>& out) {
+    Poll();
+    std::vector<std::int32_t> taken;
+    Reduce(within, taken);
+    const auto t = static_cast<std::int32_t>(taken.size());
+    if (!within.Any()) {
+        if (t > floor) out = std::move(taken);
+        return t;
+    }
+    std::vector<VertexBitset> parts = Parts(within);
+    if (parts.size() > 1) return SearchParts(parts, taken, floor, out);
+    return Branch(within, taken, floor, goal, out);
+}
+
+// Separate parts are solved one by one, smallest first; each must reach
+// what the others' bounds leave for it.
+std::int32_t IndependentSetSolver::SearchParts(std::vector<VertexBitset>& parts, std::vector<std::int32_t>& taken,
+                                               std::int32_t floor, std::vector<std::int32_t>& out) {
+    std::vector<std::pair<std::size_t, std::size_t>> order;
+    for (std::size_t i = 0; i < parts.size(); ++i) order.emplace_back(parts[i].Count(), i);
+    std::sort(order.begin(), order.end());
+    std::vector<std::int32_t> bounds(parts.size());
+    std::int32_t total = static_cast<std::int32_t>(taken.size());
+    std::int32_t rest = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        bounds[i] = CliqueCoverBound(parts[i]);
+        rest += bounds[i];
+    }
+    if (total + rest <= floor) return total + rest;
+    std::vector<std::int32_t> sub;
+    for (const auto& [count, i] : order) {
+        rest -= bounds[i];
+        const std::int32_t partFloor = std::max(floor - total - rest, -1);
+        const std::int32_t got = Search(parts[i], partFloor, bounds[i], sub);
+        if (got <= partFloor) return floor;
+        total += got;
+        taken.insert(taken.end(), sub.begin(), sub.end());
+    }
+    if (total > floor) out = std::move(taken);
+    return total;
+}
+
+std::int32_t IndependentSetSolver::Branch(VertexBitset& within, std::vector<std::int32_t>& taken, std::int32_t floor,
+                                          std::int32_t goal, std::vector<std::int32_t>& out) {
+    const auto t = static_cast<std::int32_t>(taken.size());
+    const std::size_t count = within.Count();
+    std::size_t degreeSum = 0;
+    std::size_t pick = 0;
+    std::size_t pickDegree = 0;
+    within.ForEach([&](std::size_t v) {
+        const std::size_t d = rows_[v].CountAnd(within);
+        degreeSum += d;
+        if (d > pickDegree) {
+            pickDegree = d;
+            pick = v;
+        }
+    });
+    std::vector<std::int32_t> sub;
+    if (degreeSum >= kDenseDegree * count) {
+        const std::int32_t got = ColourSearch(within, floor - t, goal - t, sub);
+        if (got + t > floor) {
+            out = std::move(taken);
+            out.insert(out.end(), sub.begin(), sub.end());
+        }
+        return got + t;
+    }
+    const std::int32_t bound = t + CliqueCoverBound(within);
+    if (bound <= floor) return bound;
+    goal = std::min(goal, bound);
+
+    // Take the vertex of largest degree, or leave it out.
+    std::int32_t best = floor;
+    VertexBitset with;
+    with.AssignAndNot(within, rows_[pick]);
+    with.Reset(pick);
+    std::int32_t got = Search(std::move(with), best - t - 1, goal - t - 1, sub);
+    if (got + t + 1 > best) {
+        best = got + t + 1;
+        out = taken;
+        out.push_back(static_cast<std::int32_t>(pick));
+        out.insert(out.end(), sub.begin(), sub.end());
+        if (best >= goal) return best;
+    }
+    within.Reset(pick);
+    got = Search(within, best - t, goal - t, sub);
+    if (got + t > best) {
+        best = got + t;
+        out = std::move(taken);
+        out.insert(out.end(), sub.begin(), sub.end());
+    }
+    return best;
+}
+
+// Positions from the back: each time the vertex with most neighbours among
+// those still unplaced goes last, so that early positions have few
+// neighbours and first-fit classes start large.
+void IndependentSetSolver::Renumber() {
+    std::vector<std::int32_t> degree(size_);
+    for (std::size_t v = 0; v < size_; ++v) degree[v] = static_cast<std::int32_t>(rows_[v].Count());
+    std::vector<char> placed(size_, 0);
+    vertexAt_.assign(size_, 0);
+    positionOf_.assign(size_, 0);
+    for (std::size_t i = size_; i-- > 0;) {
+        std::size_t pick = size_;
+        for (std::size_t v = 0; v < size_; ++v) {
+            if (!placed[v] && (pick == size_ || degree[v] > degree[pick])) pick = v;
+        }
+        placed[pick] = 1;
+        vertexAt_[i] = static_cast<std::int32_t>(pick);
+        positionOf_[pick] = static_cast<std::int32_t>(i);
+        rows_[pick].ForEach([&](std::size_t u) { --degree[u]; });
+    }
+    orderedRows_.assign(size_, VertexBitset(size_));
+    for (std::size_t v = 0; v < size_; ++v) {
+        VertexBitset& row = orderedRows_[static_cast<std::size_t>(positionOf_[v])];
+        rows_[v].ForEach([&](std::size_t u) { row.Set(static_cast<std::size_t>(positionOf_[u])); });
+    }
+}
+
+std::int32_t IndependentSetSolver::ColourSearch(const VertexBitset& within, std::int32_t floor, std::int32_t goal,
+                                                std::vector<std::int32_t>& out) {
+    std::int32_t best = floor;
+    if (best >= goal) return best;
+    if (orderedRows_.empty()) Renumber();
+    const std::vector<VertexBitset>& rows = orderedRows_;
+    VertexBitset candidates(size_);
+    within.ForEach([&](std::size_t v) { candidates.Set(static_cast<std::size_t>(positionOf_[v])); });
+    auto record = [&](const std::vector<std::int32_t>& positions) {
+        out.clear();
+        for (const std::int32_t i : positions) out.push_back(vertexAt_[static_cast<std::size_t>(i)]);
+    };
+
+    // First fit in position order gives a quick lower bound.
+    std::vector<std::int32_t> chosen;
+    VertexBitset scratch = candidates;
+    while (scratch.Any()) {
+        const std::size_t v = scratch.First();
+        chosen.push_back(static_cast<std::int32_t>(v));
+        scratch.AndNotWith(rows[v]);
+        scratch.Reset(v);
+    }
+    if (static_cast<std::int32_t>(chosen.size()) > best) {
+        best = static_cast<std::int32_t>(chosen.size());
+        record(chosen);
+        if (best >= goal) return best;
+    }
+
+    chosen.clear();
+    VertexBitset rest;
+    VertexBitset cls;
+    std::vector<Level> levels(1);
+    levels[0].candidates = std::move(candidates);
+    ColourClasses(rows, levels[0], best, rest, cls);
+    std::size_t depth = 0;  // vertices chosen so far, kept in chosen
+    while (true) {
+        Poll();
+        Level& level = levels[depth];
+        if (level.pos == 0 || static_cast<std::int32_t>(depth) + level.colour[level.pos - 1] <= best) {
+            if (depth == 0) break;
+            --depth;
+            chosen.pop_back();
+            continue;
+        }
+        --level.pos;
+        const std::int32_t v = level.order[level.pos];
+        if (levels.size() <= depth + 1) levels.emplace_back();
+        Level& next = levels[depth + 1];
+        Level& current = levels[depth];
+        next.candidates.AssignAndNot(current.candidates, rows[static_cast<std::size_t>(v)]);
+        next.candidates.Reset(static_cast<std::size_t>(v));
+        current.candidates.Reset(static_cast<std::size_t>(v));
+        if (!next.candidates.Any()) {
+            if (static_cast<std::int32_t>(depth) + 1 > best) {
+                best = static_cast<std::int32_t>(depth) + 1;
+                chosen.push_back(v);
+                record(chosen);
+                chosen.pop_back();
+                if (best >= goal) return best;
+            }
+            continue;
+        }
+        ColourClasses(rows, next, best - static_cast<std::int32_t>(depth) - 1, rest, cls);
+        chosen.push_back(v);
+        ++depth;
+    }
+    return best;
+}
+
+// The first largest set takes each vertex, smallest first, whenever a
+// largest set holds it together with the vertices taken before. A largest
+// set known so far (witness) answers most of these questions at once; the
+// others are size searches in the vertex's own part.
+std::vector<std::int32_t> IndependentSetSolver::FirstLargestSet() {
+    VertexBitset left(size_);
+    for (std::size_t v = 0; v < size_; ++v) left.Set(v);
+    std::vector<std::int32_t> witness;
+    Largest(left, -1, static_cast<std::int32_t>(size_), witness);
+    VertexBitset inWitness(size_);
+    for (const std::int32_t v : witness) inWitness.Set(static_cast<std::size_t>(v));
+
+    std::vector<std::int32_t> result;
+    VertexBitset near;
+    VertexBitset without;
+    std::vector<std::int32_t> sub;
+    auto take = [&](std::size_t v) {
+        result.push_back(static_cast<std::int32_t>(v));
+        left.AndNotWith(rows_[v]);
+    };
+    for (std::size_t v = left.NextFrom(0, size_); v < size_; v = left.NextFrom(v + 1, size_)) {
+        left.Reset(v);
+        if (inWitness.Test(v)) {
+            take(v);
+            continue;
+        }
+        near.AssignAnd(rows_[v], left);
+        // The witness holds exactly one neighbour of v; a clique of
+        // neighbours lets v stand in for it.
+        if (IsClique(near)) {
+            VertexBitset own;
+            own.AssignAnd(near, inWitness);
+            if (own.Any()) inWitness.Reset(own.First());
+            take(v);
+            continue;
+        }
+        const VertexBitset part = Reach(v, left);
+        const auto need = static_cast<std::int32_t>(inWitness.CountAnd(part)) - 1;
+        without.AssignAndNot(part, rows_[v]);
+        if (need > 0 && (CliqueCoverBound(without) < need || Largest(without, need - 1, need, sub) < need)) {
+            continue;
+        }
+        inWitness.AndNotWith(part);
+        if (need > 0) {
+            for (const std::int32_t u : sub) inWitness.Set(static_cast<std::size_t>(u));
+        }
+        take(v);
+    }
+    return result;
+}
+
+}  // namespace nexorin

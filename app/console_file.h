@@ -1,0 +1,18 @@
+#pragma once
+// Reading a file for the input console: its bytes with every line break (CR
+// LF, lone CR, lone LF) made CR LF. A first pass only measures the text, so
+// a text that cannot equal the console's is read straight into a store of
+// its final size, with a little room behind it for editing.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The file's text, or nothing when it equals current. Throws Error "Cannot
+// open file <path>" when the file cannot be read and "Text exceeds memo
+// capacity" when its text does not fit into a console.
+std::optional<std::string> ReadConsoleFile(const std::string& path, std::string_view current);
+
+// Makes every line break CR LF in place, growing the text by one byte for
+// each lone CR or LF.
+void NormalizeLineBreaksInPlace(std::string& text);

@@ -1,0 +1,245 @@
+// The input console at the sizes people load, in the real window offscreen:
+// Load Data File, Create Network From Input and Save Data File on a Pajek
+// text of 21 MB (10^4 vertices, 2 * 10^6 edge lines, what the window's largest
+// random graph saves as) and of 165 MB (10^6 vertices, 10^7 edge lines), a
+// keystroke and a scroll step with their repaint, and for comparison
+// QPlainTextEdit::setPlainText on the 21 MB text.
+//
+// Each command is timed from its action until the window has repainted.
+// Run one size at a time under /usr/bin/time -v for the peak memory, e.g.
+//   bench_console --benchmark_filter='/0$'
+// A command that fails (a store too small for 10^6 vertices) is reported as
+// an error with its message.
+
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "app/chart_view.h"
+#include "app/console_edit.h"
+#include "app/degree_table_model.h"
+#include "app/main_window.h"
+#include "stats/chart_points.h"
+
+namespace {
+TFMain* window = nullptr;
+QTemporaryDir* directory = nullptr;
+QString answer;                 // what the file dialogs answer
+std::optional<QString> failure;  // the last error box's text
+
+struct Size {
+    int vertices;
+    long long edgeLines;
+    const char* name;
+};
+const Size kSizes[] = {{10000, 2000000, "21MB.net"}, {1000000, 10000000, "165MB.net"}};
+
+// Writes the Pajek text once: labelled vertices and random edge lines.
+QString FileOf(int size) {
+    const Size& s = kSizes[size];
+    const QString path = directory->filePath(s.name);
+    if (QFile::exists(path)) return path;
+    std::FILE* file = std::fopen(path.toLocal8Bit().constData(), "wb");
+    std::mt19937 random(size + 1);
+    std::uniform_int_distribution<int> vertex(1, s.vertices);
+    std::fprintf(file, "*Vertices %d\r\n", s.vertices);
+    for (int v = 1; v <= s.vertices; ++v) std::fprintf(file, "%d \"v%d\"\r\n", v, v);
+    std::fprintf(file, "*Edges\r\n");
+    for (long long e = 0; e < s.edgeLines; ++e) std::fprintf(file, "%d %d\r\n", vertex(random), vertex(random));
+    std::fclose(file);
+    return path;
+}
+
+ConsoleEdit* Input() { return window->findChild<ConsoleEdit*>("INPUT"); }
+
+void SettleAndRepaint() {
+    QApplication::processEvents();
+    window->repaint();
+    QApplication::processEvents();
+}
+
+bool Run(benchmark::State& state, const char* action) {
+    failure.reset();
+    window->findChild<QAction*>(action)->trigger();
+    SettleAndRepaint();
+    if (failure) state.SkipWithError(failure->toStdString().c_str());
+    return !failure;
+}
+
+void ShowInput() {
+    window->findChild<QTabWidget*>("PC")->setCurrentIndex(0);
+    SettleAndRepaint();
+}
+
+void BM_LoadDataFile(benchmark::State& state) {
+    ShowInput();
+    answer = FileOf(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Input()->clear();
+        SettleAndRepaint();
+        state.ResumeTiming();
+        if (!Run(state, "acLoadDataFile")) break;
+    }
+}
+
+void BM_CreateNetworkFromInput(benchmark::State& state) {
+    ShowInput();
+    answer = FileOf(static_cast<int>(state.range(0)));
+    if (!Run(state, "acLoadDataFile")) return;
+    for (auto _ : state) {
+        if (!Run(state, "acCreateNetworkFromInput")) break;
+    }
+}
+
+void BM_SaveDataFile(benchmark::State& state) {
+    ShowInput();
+    answer = FileOf(static_cast<int>(state.range(0)));
+    if (!Run(state, "acLoadDataFile")) return;
+    answer = directory->filePath("saved.net");
+    for (auto _ : state) {
+        if (!Run(state, "acSaveDataFile")) break;
+    }
+}
+
+// One scroll step down, then its repaint, from the middle of the text.
+void BM_ScrollStep(benchmark::State& state) {
+    ShowInput();
+    answer = FileOf(static_cast<int>(state.range(0)));
+    if (!Run(state, "acLoadDataFile")) return;
+    QScrollBar* bar = Input()->verticalScrollBar();
+    bar->setValue(bar->maximum() / 2);
+    SettleAndRepaint();
+    for (auto _ : state) {
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        Input()->viewport()->repaint();
+    }
+}
+
+// A character typed in the middle of the text, then its repaint. The first
+// keystroke after a load moves the text behind the cursor once; it is timed
+// on its own as KeystrokeFirst.
+void Keystroke(benchmark::State& state, bool first) {
+    ShowInput();
+    answer = FileOf(static_cast<int>(state.range(0)));
+    if (!Run(state, "acLoadDataFile")) return;
+    ConsoleEdit* input = Input();
+    input->setFocus();
+    const std::size_t middle = input->Bytes().size() / 2;
+    input->SetSelection(middle, middle);
+    SettleAndRepaint();
+    for (auto _ : state) {
+        if (first) {
+            state.PauseTiming();
+            input->clear();
+            Run(state, "acLoadDataFile");
+            input->SetSelection(middle, middle);
+            SettleAndRepaint();
+            state.ResumeTiming();
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+        QApplication::sendEvent(input, &press);
+        input->viewport()->repaint();
+    }
+}
+
+void BM_Keystroke(benchmark::State& state) { Keystroke(state, false); }
+void BM_KeystrokeFirst(benchmark::State& state) { Keystroke(state, true); }
+
+// The widget the console replaced, on the same text.
+void BM_QPlainTextEditSetPlainText(benchmark::State& state) {
+    QFile file(FileOf(0));
+    file.open(QIODevice::ReadOnly);
+    const QString text = QString::fromLatin1(file.readAll());
+    for (auto _ : state) {
+        QPlainTextEdit edit;
+        edit.setPlainText(text);
+        benchmark::DoNotOptimize(edit.blockCount());
+    }
+}
+
+// The age chart of a million vertices: setting its points, then one redraw
+// (what a resize or an expose costs). range(0) picks the linear axes.
+void BM_AgeChartMillionPoints(benchmark::State& state) {
+    ChartView chart("AGE", "Series2");
+    chart.resize(1000, 650);
+    chart.SetLogarithmic(state.range(0) == 0);
+    chart.show();
+    std::vector<nexorin::ChartPoint> points;
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int> degree(1, 200);
+    for (int i = 0; i < 1000000; ++i) points.push_back({static_cast<double>(i), static_cast<double>(degree(random))});
+    const bool setting = state.range(1) != 0;
+    chart.SetPoints(points);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        if (setting) chart.SetPoints(points);
+        chart.repaint();
+        QApplication::processEvents();
+    }
+}
+
+// The degree table of a million vertices: filling it, and a scroll step.
+void BM_DegreeTableMillionRows(benchmark::State& state) {
+    DegreeTableModel model;
+    QTableView view;
+    view.setModel(&model);
+    view.resize(1000, 650);
+    view.show();
+    std::vector<nexorin::DegreeTableRow> rows;
+    for (int v = 1; v <= 1000000; ++v) rows.push_back({v, v % 97, ""});
+    const bool filling = state.range(0) != 0;
+    model.SetRows(rows);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        if (filling) model.SetRows(rows);
+        view.verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        view.repaint();
+        QApplication::processEvents();
+    }
+}
+
+BENCHMARK(BM_AgeChartMillionPoints)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_DegreeTableMillionRows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LoadDataFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CreateNetworkFromInput)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_SaveDataFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ScrollStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_Keystroke)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_KeystrokeFirst)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_QPlainTextEditSetPlainText)->Unit(benchmark::kMillisecond)->Iterations(1);
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QTemporaryDir temporary;
+    directory = &temporary;
+    auto main = std::make_unique<TFMain>();
+    window = main.get();
+    window->Dialogs().SetRunner([](QFileDialog&) -> std::optional<QString> { return answer; });
+    window->ErrorMessageBox().SetRunner([](QMessageBox& box) { failure = box.text(); });
+    window->resize(1022, 713);
+    window->showNormal();
+    QApplication::processEvents();
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    window = nullptr;
+    return 0;
+}
