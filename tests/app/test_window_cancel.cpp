@@ -5,7 +5,6 @@
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QPixmap>
-#include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
@@ -14,6 +13,7 @@
 #include <string>
 
 #include "app/background_command.h"
+#include "app/console_edit.h"
 #include "window_test_support.h"
 
 namespace {
@@ -58,8 +58,8 @@ private slots:
         TFMain window;
         window.show();
         ErrorBoxRecorder errors(window);
-        auto* input = Find<QPlainTextEdit>(window, "INPUT");
-        auto* output = Find<QPlainTextEdit>(window, "OUTPUT");
+        auto* input = Find<ConsoleEdit>(window, "INPUT");
+        auto* output = Find<ConsoleEdit>(window, "OUTPUT");
         input->setPlainText(SlowNetwork());
         output->setPlainText("written before");
         const nexorin::IndependentSetMap previous{{0, true}, {1, false}};
@@ -105,11 +105,11 @@ private slots:
     void aQuickCommandShowsNoDialog() {
         TFMain window;
         ErrorBoxRecorder errors(window);
-        Find<QPlainTextEdit>(window, "INPUT")->setPlainText("*Vertices 3\n*Edges\n1 2\n");
+        Find<ConsoleEdit>(window, "INPUT")->setPlainText("*Vertices 3\n*Edges\n1 2\n");
         FindAction(window, "acStronglyConnectedComponents")->trigger();
         QVERIFY(window.findChild<QProgressDialog*>() == nullptr);
         QVERIFY(errors.shown.empty());
-        QVERIFY(Find<QPlainTextEdit>(window, "OUTPUT")->toPlainText().startsWith("Detecting Strongly"));
+        QVERIFY(Find<ConsoleEdit>(window, "OUTPUT")->toPlainText().startsWith("Detecting Strongly"));
     }
 
     void errorsStillReachTheErrorBox() {
@@ -117,11 +117,11 @@ private slots:
         ErrorBoxRecorder errors(window);
         const nexorin::IndependentSetMap previous{{0, true}};
         nexorin::BestIndependentSet() = previous;
-        Find<QPlainTextEdit>(window, "INPUT")->setPlainText("*Vertices 3\n*Edges\n1\n");
+        Find<ConsoleEdit>(window, "INPUT")->setPlainText("*Vertices 3\n*Edges\n1\n");
         FindAction(window, "acMaximalIndependentSet")->trigger();
         QCOMPARE(errors.shown.size(), std::size_t{1});
         QVERIFY(nexorin::BestIndependentSet() == previous);
-        QVERIFY(Find<QPlainTextEdit>(window, "OUTPUT")->toPlainText().isEmpty());
+        QVERIFY(Find<ConsoleEdit>(window, "OUTPUT")->toPlainText().isEmpty());
     }
 };
 

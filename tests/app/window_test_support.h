@@ -1,7 +1,4 @@
 #pragma once
-
-#include <stdexcept>
-#include <string>
 // Helpers shared by the window tests: finding controls and actions by name,
 // and answering the dialogs and the error box without a person.
 
@@ -13,6 +10,7 @@
 #include <QString>
 #include <QTest>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "app/main_window.h"
@@ -30,26 +28,30 @@ inline void WriteFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-// A control the test needs is missing: Qt Test reports the exception as the
-// failure of the running test function and goes on with the next one.
-class MissingControl : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// The child of the window with this object name; fails the test when absent.
+// The child of the window with this object name. When it is missing, the
+// running test function is marked failed and gets a detached stand-in of the
+// same type, so the function ends at its next check instead of the whole
+// program crashing on a null pointer (Qt Test ends the whole run on an
+// exception).
 template <typename T>
 T* Find(QObject& window, const QString& name) {
-    T* found = window.findChild<T*>(name);
-    if (found == nullptr) {
-        throw MissingControl(std::string("no ") + T::staticMetaObject.className() + " named " + name.toStdString());
+    if (T* found = window.findChild<T*>(name)) return found;
+    const QByteArray message = QByteArray("no ") + T::staticMetaObject.className() + " named " + name.toUtf8();
+    QTest::qFail(message.constData(), __FILE__, __LINE__);
+    if constexpr (std::is_default_constructible_v<T>) {
+        static T* const standIn = new T();
+        return standIn;
+    } else {
+        return nullptr;
     }
-    return found;
 }
 
 inline QAction* FindAction(QObject& window, const QString& name) {
     auto* action = Find<QAction>(window, name);
-    if (!action->isEnabled()) throw MissingControl("action " + name.toStdString() + " is disabled");
+    if (!action->isEnabled()) {
+        const QByteArray message = "action " + name.toUtf8() + " is disabled";
+        QTest::qFail(message.constData(), __FILE__, __LINE__);
+    }
     return action;
 }
 
