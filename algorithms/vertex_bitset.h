@@ -70,6 +70,27 @@ public:
         for (std::size_t k = 0; k < words_.size(); ++k) c += static_cast<std::size_t>(std::popcount(words_[k] & other.words_[k]));
         return c;
     }
+    static constexpr std::size_t kNone = ~std::size_t{0};
+    static constexpr std::size_t kMany = ~std::size_t{0} - 1;
+    // The one member of this set that is not in other; kNone when there is
+    // no such member, kMany when there are several. Counts without popcount.
+    std::size_t SoleMemberNotIn(const VertexBitset& other) const {
+        std::size_t found = kNone;
+        for (std::size_t k = 0; k < words_.size(); ++k) {
+            const std::uint64_t w = words_[k] & ~other.words_[k];
+            if (w == 0) continue;
+            if (found != kNone || (w & (w - 1)) != 0) return kMany;
+            found = k * 64 + static_cast<std::size_t>(std::countr_zero(w));
+        }
+        return found;
+    }
+    // Whether every member of this set is also in other.
+    bool IsSubsetOf(const VertexBitset& other) const {
+        for (std::size_t k = 0; k < words_.size(); ++k) {
+            if ((words_[k] & ~other.words_[k]) != 0) return false;
+        }
+        return true;
+    }
     bool Intersects(const VertexBitset& other) const {
         for (std::size_t k = 0; k < words_.size(); ++k) {
             if ((words_[k] & other.words_[k]) != 0) return true;
