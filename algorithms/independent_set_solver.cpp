@@ -61,11 +61,11 @@ void ColourClasses(const std::vector<VertexBitset>& rows, Level& level, std::int
         members.AssignAndNot(rest, rest);
         ++k;
         cls = rest;
-        while (cls.Any()) {
-            const std::size_t v = cls.First();
+        const std::size_t limit = rows.size();
+        for (std::size_t v = cls.NextFrom(0, limit); v < limit; v = cls.NextFrom(v + 1, limit)) {
+            // Members below v are gone already, so only later words change.
             rest.Reset(v);
-            cls.Reset(v);
-            cls.AndWith(rows[v]);
+            cls.AndWithFrom(rows[v], v);
             members.Set(v);
         }
     }
@@ -78,11 +78,11 @@ void ColourClasses(const std::vector<VertexBitset>& rows, Level& level, std::int
     while (rest.Any()) {
         ++k;
         cls = rest;
-        while (cls.Any()) {
-            const std::size_t v = cls.First();
+        const std::size_t limit = rows.size();
+        for (std::size_t v = cls.NextFrom(0, limit); v < limit; v = cls.NextFrom(v + 1, limit)) {
+            // Members below v are gone already, so only later words change.
             rest.Reset(v);
-            cls.Reset(v);
-            cls.AndWith(rows[v]);
+            cls.AndWithFrom(rows[v], v);
             level.order.push_back(static_cast<std::int32_t>(v));
             level.colour.push_back(k);
         }

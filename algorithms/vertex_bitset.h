@@ -54,6 +54,11 @@ public:
     void AndWith(const VertexBitset& other) {
         for (std::size_t k = 0; k < words_.size(); ++k) words_[k] &= other.words_[k];
     }
+    // AndWith on the words holding members at or after i only; for sets
+    // known to have no member below i.
+    void AndWithFrom(const VertexBitset& other, std::size_t i) {
+        for (std::size_t k = i / 64; k < words_.size(); ++k) words_[k] &= other.words_[k];
+    }
     void AssignAndNot(const VertexBitset& a, const VertexBitset& b) {
         words_.resize(a.words_.size());
         for (std::size_t k = 0; k < words_.size(); ++k) words_[k] = a.words_[k] & ~b.words_[k];
