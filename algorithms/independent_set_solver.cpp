@@ -21,29 +21,70 @@ struct Level {
     std::size_t pos = 0;
 };
 
+// Tries to move v into one of the first classes: directly when it is next
+// to every member, or by moving the one member it is not next to into
+// another of those classes that it fits.
+bool Recolour(const std::vector<VertexBitset>& rows, std::vector<VertexBitset>& classes, std::size_t v) {
+    for (std::size_t i = 0; i < classes.size(); ++i) {
+        const std::size_t w = classes[i].SoleMemberNotIn(rows[v]);
+        if (w == VertexBitset::kNone) {
+            classes[i].Set(v);
+            return true;
+        }
+        if (w == VertexBitset::kMany) continue;
+        for (std::size_t j = 0; j < classes.size(); ++j) {
+            if (j == i || !classes[j].IsSubsetOf(rows[w])) continue;
+            classes[i].Reset(w);
+            classes[i].Set(v);
+            classes[j].Set(w);
+            return true;
+        }
+    }
+    return false;
+}
+
 // Splits the level's candidates into classes of pairwise adjacent vertices; a
 // set takes at most one vertex of each class, so a vertex's class number
 // bounds what it and the vertices before it can add. Only vertices whose
 // class number exceeds skip are listed: the others cannot lead to a larger
-// set.
+// set. Vertices that would be listed are first tried in the unlisted
+// classes, which lists fewer of them.
 void ColourClasses(const std::vector<VertexBitset>& rows, Level& level, std::int32_t skip, VertexBitset& rest,
-                   VertexBitset& cls) {
+                   VertexBitset& cls, std::vector<VertexBitset>& classes) {
     level.order.clear();
     level.colour.clear();
     rest = level.candidates;
     std::int32_t k = 0;
+    classes.resize(static_cast<std::size_t>(std::max(skip, 0)));
+    while (k < skip && rest.Any()) {
+        VertexBitset& members = classes[static_cast<std::size_t>(k)];
+        members.AssignAndNot(rest, rest);
+        ++k;
+        cls = rest;
+        const std::size_t limit = rows.size();
+        for (std::size_t v = cls.NextFrom(0, limit); v < limit; v = cls.NextFrom(v + 1, limit)) {
+            // Members below v are gone already, so only later words change.
+            rest.Reset(v);
+            cls.AndWithFrom(rows[v], v);
+            members.Set(v);
+        }
+    }
+    if (k == skip && k > 0 && rest.Any()) {
+        classes.resize(static_cast<std::size_t>(k));
+        for (std::size_t v = rest.NextFrom(0, rows.size()); v < rows.size(); v = rest.NextFrom(v + 1, rows.size())) {
+            if (Recolour(rows, classes, v)) rest.Reset(v);
+        }
+    }
     while (rest.Any()) {
         ++k;
         cls = rest;
-        while (cls.Any()) {
-            const std::size_t v = cls.First();
+        const std::size_t limit = rows.size();
+        for (std::size_t v = cls.NextFrom(0, limit); v < limit; v = cls.NextFrom(v + 1, limit)) {
+            // Members below v are gone already, so only later words change.
             rest.Reset(v);
-            cls.Reset(v);
-            cls.AndWith(rows[v]);
-            if (k > skip) {
-                level.order.push_back(static_cast<std::int32_t>(v));
-                level.colour.push_back(k);
-            }
+            cls.AndWithFrom(rows[v], v);
+            level.order.push_back(static_cast<std::int32_t>(v));
+            level.colour.push_back(k);
         }
     }
     level.pos = level.order.size();
@@ -305,9 +346,10 @@ std::int32_t IndependentSetSolver::ColourSearch(const VertexBitset& within, std:
     chosen.clear();
     VertexBitset rest;
     VertexBitset cls;
+    std::vector<VertexBitset> classes;
     std::vector<Level> levels(1);
     levels[0].candidates = std::move(candidates);
-    ColourClasses(rows, levels[0], best, rest, cls);
+    ColourClasses(rows, levels[0], best, rest, cls, classes);
     std::size_t depth = 0;  // vertices chosen so far, kept in chosen
     while (true) {
         Poll();
@@ -336,7 +378,7 @@ std::int32_t IndependentSetSolver::ColourSearch(const VertexBitset& within, std:
             }
             continue;
         }
-        ColourClasses(rows, next, best - static_cast<std::int32_t>(depth) - 1, rest, cls);
+        ColourClasses(rows, next, best - static_cast<std::int32_t>(depth) - 1, rest, cls, classes);
         chosen.push_back(v);
         ++depth;
     }

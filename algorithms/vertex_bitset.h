@@ -54,6 +54,11 @@ public:
     void AndWith(const VertexBitset& other) {
         for (std::size_t k = 0; k < words_.size(); ++k) words_[k] &= other.words_[k];
     }
+    // AndWith on the words holding members at or after i only; for sets
+    // known to have no member below i.
+    void AndWithFrom(const VertexBitset& other, std::size_t i) {
+        for (std::size_t k = i / 64; k < words_.size(); ++k) words_[k] &= other.words_[k];
+    }
     void AssignAndNot(const VertexBitset& a, const VertexBitset& b) {
         words_.resize(a.words_.size());
         for (std::size_t k = 0; k < words_.size(); ++k) words_[k] = a.words_[k] & ~b.words_[k];
@@ -69,6 +74,27 @@ public:
         std::size_t c = 0;
         for (std::size_t k = 0; k < words_.size(); ++k) c += static_cast<std::size_t>(std::popcount(words_[k] & other.words_[k]));
         return c;
+    }
+    static constexpr std::size_t kNone = ~std::size_t{0};
+    static constexpr std::size_t kMany = ~std::size_t{0} - 1;
+    // The one member of this set that is not in other; kNone when there is
+    // no such member, kMany when there are several. Counts without popcount.
+    std::size_t SoleMemberNotIn(const VertexBitset& other) const {
+        std::size_t found = kNone;
+        for (std::size_t k = 0; k < words_.size(); ++k) {
+            const std::uint64_t w = words_[k] & ~other.words_[k];
+            if (w == 0) continue;
+            if (found != kNone || (w & (w - 1)) != 0) return kMany;
+            found = k * 64 + static_cast<std::size_t>(std::countr_zero(w));
+        }
+        return found;
+    }
+    // Whether every member of this set is also in other.
+    bool IsSubsetOf(const VertexBitset& other) const {
+        for (std::size_t k = 0; k < words_.size(); ++k) {
+            if ((words_[k] & ~other.words_[k]) != 0) return false;
+        }
+        return true;
     }
     bool Intersects(const VertexBitset& other) const {
         for (std::size_t k = 0; k < words_.size(); ++k) {

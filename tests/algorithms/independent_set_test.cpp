@@ -220,6 +220,24 @@ TEST(IndependentSet, MatchesTheExhaustiveSearchOnLargerSparseNetworks) {
     }
 }
 
+TEST(IndependentSet, MatchesTheExhaustiveSearchOnLargerDenseNetworks) {
+    // Dense enough for the colour-ordered search, whose class moves only
+    // start once a few classes are skipped.
+    std::mt19937 rng(29);
+    for (int round = 0; round < 120; ++round) {
+        const std::int32_t n = 26 + static_cast<std::int32_t>(rng() % 12);
+        const std::string text = test::RandomDenseText(rng, n, 35 + static_cast<int>(rng() % 40));
+        Transcript fast;
+        Transcript literal;
+        IndependentSetMap fastBest;
+        IndependentSetMap literalBest;
+        RunIndependentSetCommand(text, fast.Append(), fastBest);
+        reference::RunIndependentSetCommand(text, literal.Append(), literalBest);
+        ASSERT_EQ(fast.entries, literal.entries) << text;
+        ASSERT_EQ(fastBest, literalBest) << text;
+    }
+}
+
 TEST(IndependentSet, OneWayEntriesCountAsTheyDoInTheExhaustiveSearch) {
     // Only the row of the later vertex is looked at, so a matrix that is not
     // symmetric must give the same set as the exhaustive search.
