@@ -29,8 +29,8 @@ private:
     std::int32_t Search(VertexBitset within, std::int32_t floor, std::int32_t goal, std::vector<std::int32_t>& out);
     std::int32_t SearchParts(std::vector<VertexBitset>& parts, std::vector<std::int32_t>& taken, std::int32_t floor,
                              std::vector<std::int32_t>& out);
-    std::int32_t Branch(VertexBitset& within, std::vector<std::int32_t>& taken, std::int32_t floor,
-                        std::int32_t goal, std::vector<std::int32_t>& out);
+    std::int32_t Branch(VertexBitset& within, std::vector<std::int32_t>& taken, std::int32_t floor, std::int32_t goal,
+                        std::vector<std::int32_t>& out);
     std::int32_t ColourSearch(const VertexBitset& within, std::int32_t floor, std::int32_t goal,
                               std::vector<std::int32_t>& out);
     void Reduce(VertexBitset& within, std::vector<std::int32_t>& taken);

@@ -83,9 +83,9 @@ void ReportStrongComponent(const std::vector<std::int32_t>& component, const App
 
 void FindStrongComponents(Graph& graph, const AppendLine& appendLine) {
     if (graph.vertexCount == 0) return;
-    StrongComponentSearch(
-        graph, 0,
-        [&appendLine](const std::vector<std::int32_t>& component) { ReportStrongComponent(component, appendLine); });
+    StrongComponentSearch(graph, 0, [&appendLine](const std::vector<std::int32_t>& component) {
+        ReportStrongComponent(component, appendLine);
+    });
 }
 
 void RunStrongComponentsCommand(std::string_view text, const AppendLine& appendLine) {

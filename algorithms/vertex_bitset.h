@@ -2,6 +2,7 @@
 // A fixed-size set of vertex indices as 64-bit words, for the set algebra of
 // the independent-set search.
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -19,10 +20,7 @@ public:
     bool Test(std::size_t i) const { return (words_[i / 64] >> (i % 64)) & 1u; }
 
     bool Any() const {
-        for (const std::uint64_t w : words_) {
-            if (w != 0) return true;
-        }
-        return false;
+        return std::ranges::any_of(words_, [](std::uint64_t w) { return w != 0; });
     }
     std::size_t Count() const {
         std::size_t c = 0;
@@ -72,7 +70,8 @@ public:
     // Members of this set that are also in other.
     std::size_t CountAnd(const VertexBitset& other) const {
         std::size_t c = 0;
-        for (std::size_t k = 0; k < words_.size(); ++k) c += static_cast<std::size_t>(std::popcount(words_[k] & other.words_[k]));
+        for (std::size_t k = 0; k < words_.size(); ++k)
+            c += static_cast<std::size_t>(std::popcount(words_[k] & other.words_[k]));
         return c;
     }
     static constexpr std::size_t kNone = ~std::size_t{0};

@@ -41,7 +41,8 @@ constexpr int kDialogDelayMs = 500;
 
 }  // namespace
 
-void RunInBackground(QWidget* parent, const QString& caption, const std::function<void(const nexorin::AppendLine&)>& work,
+void RunInBackground(QWidget* parent, const QString& caption,
+                     const std::function<void(const nexorin::AppendLine&)>& work,
                      const nexorin::AppendLine& appendOnWindow) {
     std::atomic<bool> cancelled{false};
     std::exception_ptr failure;
@@ -53,7 +54,8 @@ void RunInBackground(QWidget* parent, const QString& caption, const std::functio
         try {
             work([&](const std::string& text) {
                 pending.Push(text);
-                QMetaObject::invokeMethod(&loop, [&] { pending.Drain(appendOnWindow); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    &loop, [&] { pending.Drain(appendOnWindow); }, Qt::QueuedConnection);
             });
         } catch (...) {
             failure = std::current_exception();

@@ -19,5 +19,6 @@ inline constexpr const char* kProgressDialogName = "dlgProgress";
 // Returns when work has ended. An exception that left work (CommandCancelled
 // after Cancel) is raised again here, after every text it appended has been
 // handed to appendOnWindow. work must touch nothing the window uses.
-void RunInBackground(QWidget* parent, const QString& caption, const std::function<void(const nexorin::AppendLine&)>& work,
+void RunInBackground(QWidget* parent, const QString& caption,
+                     const std::function<void(const nexorin::AppendLine&)>& work,
                      const nexorin::AppendLine& appendOnWindow);

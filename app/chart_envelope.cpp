@@ -11,8 +11,7 @@
 
 #include "app/chart_view.h"
 
-QList<QPointF> VisibleEnvelope(const QList<QPointF>& points, double fromX, double toX, int columns,
-                               bool logarithmicX) {
+QList<QPointF> VisibleEnvelope(const QList<QPointF>& points, double fromX, double toX, int columns, bool logarithmicX) {
     auto scaled = [logarithmicX](double x) { return logarithmicX ? std::log2(x) : x; };
     const double from = scaled(fromX);
     const double span = scaled(toX) - from;
@@ -25,7 +24,7 @@ QList<QPointF> VisibleEnvelope(const QList<QPointF>& points, double fromX, doubl
     };
 
     QList<QPointF> kept;
-    kept.reserve(4 * (columns + 2));
+    kept.reserve(qsizetype{4} * (columns + 2));
     const qsizetype n = points.size();
     qsizetype first = 0;
     while (first < n) {
@@ -74,7 +73,7 @@ int ChartView::EnvelopeColumns() const {
     return width > 0 ? width : 1024;  // a chart not laid out yet
 }
 
-bool ChartView::NeedsEnvelope(qsizetype points) const { return points > 2 * EnvelopeColumns(); }
+bool ChartView::NeedsEnvelope(qsizetype points) const { return points > qsizetype{2} * EnvelopeColumns(); }
 
 void ChartView::PrepareForPoints(qsizetype points) {
     if (!NeedsEnvelope(points)) return;

@@ -11,5 +11,4 @@
 // points ascend in X. Columns split [fromX, toX] evenly, in log2 of X when
 // logarithmicX; points left or right of it share one column on each side, so
 // the line still enters and leaves the plot where it should.
-QList<QPointF> VisibleEnvelope(const QList<QPointF>& points, double fromX, double toX, int columns,
-                               bool logarithmicX);
+QList<QPointF> VisibleEnvelope(const QList<QPointF>& points, double fromX, double toX, int columns, bool logarithmicX);

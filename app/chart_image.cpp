@@ -9,8 +9,8 @@
 #include <QSvgGenerator>
 #include <QWidget>
 
-#include "app/console_text_codec.h"
 #include "app/chart_export.h"
+#include "app/console_text_codec.h"
 #include "network/atomic_file.h"
 #include "network/errors.h"
 

@@ -3,10 +3,10 @@
 #include <QChart>
 #include <QGraphicsLayout>
 #include <QGraphicsTextItem>
-#include <QTextDocument>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QMouseEvent>
+#include <QTextDocument>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
@@ -52,8 +52,7 @@ qreal TextItemWidth(const QString& html, const QFont& font, qreal documentMargin
 }
 }  // namespace
 
-ChartView::ChartView(const QString& objectName, const QString& seriesName, QWidget* parent)
-    : QChartView(parent) {
+ChartView::ChartView(const QString& objectName, const QString& seriesName, QWidget* parent) : QChartView(parent) {
     setObjectName(objectName);
     auto* chart = new QChart;
     chart->setObjectName(objectName + "Chart");

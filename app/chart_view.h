@@ -7,8 +7,8 @@
 
 #include <QChartView>
 #include <QMargins>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "stats/chart_points.h"

@@ -41,7 +41,8 @@ void ConsoleBuffer::Assign(std::string text) {
     widest_ = 0;
     if (std::memchr(data, '\t', gapStart_) == nullptr) {
         // Each line but the last ends two bytes before the next one starts.
-        for (std::size_t line = 1; line < lines; ++line) widest_ = std::max<std::size_t>(widest_, std::max<std::uint32_t>(starts_[line] - starts_[line - 1], 2) - 2);
+        for (std::size_t line = 1; line < lines; ++line)
+            widest_ = std::max<std::size_t>(widest_, std::max<std::uint32_t>(starts_[line] - starts_[line - 1], 2) - 2);
         widest_ = std::max<std::size_t>(widest_, gapStart_ - starts_[lines - 1]);
     } else {
         for (std::size_t line = 0; line < lines; ++line) widest_ = std::max(widest_, LineColumns(line));

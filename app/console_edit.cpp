@@ -123,7 +123,7 @@ void ConsoleEdit::EnsureCursorVisible() {
     }
 }
 
-void ConsoleEdit::scrollContentsBy(int, int) { viewport()->update(); }
+void ConsoleEdit::scrollContentsBy(int /*dx*/, int /*dy*/) { viewport()->update(); }
 
 void ConsoleEdit::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
@@ -157,7 +157,7 @@ std::size_t ConsoleEdit::NextPosition(std::size_t position) const {
 std::size_t ConsoleEdit::PreviousPosition(std::size_t position) const {
     if (position == 0) return 0;
     return position >= 2 && buffer_.At(position - 1) == '\n' && buffer_.At(position - 2) == '\r' ? position - 2
-                                                                                                   : position - 1;
+                                                                                                 : position - 1;
 }
 
 std::size_t ConsoleEdit::WordEnd(std::size_t position) const {
@@ -176,8 +176,8 @@ std::size_t ConsoleEdit::WordStart(std::size_t position) const {
 std::size_t ConsoleEdit::ColumnOf(std::size_t position) const {
     std::size_t column = 0;
     for (std::size_t p = buffer_.LineStart(buffer_.LineOf(position)); p < position; ++p) {
-        column = buffer_.At(p) == '\t' ? (column / ConsoleBuffer::kTabColumns + 1) * ConsoleBuffer::kTabColumns
-                                       : column + 1;
+        column =
+            buffer_.At(p) == '\t' ? (column / ConsoleBuffer::kTabColumns + 1) * ConsoleBuffer::kTabColumns : column + 1;
     }
     return column;
 }
@@ -198,8 +198,8 @@ std::size_t ConsoleEdit::PositionAtColumn(std::size_t line, std::size_t column) 
 
 std::size_t ConsoleEdit::PositionAt(const QPoint& point) const {
     const long long row = point.y() < 0 ? -1 : point.y() / lineHeight_;
-    const long long line = std::clamp<long long>(FirstVisibleLine() + row, 0,
-                                                 static_cast<long long>(buffer_.LineCount()) - 1);
+    const long long line =
+        std::clamp<long long>(FirstVisibleLine() + row, 0, static_cast<long long>(buffer_.LineCount()) - 1);
     const double x = std::max(0.0, point.x() - kMargin + static_cast<double>(horizontalScrollBar()->value()));
     return PositionAtColumn(static_cast<std::size_t>(line), static_cast<std::size_t>(std::lround(x / columnWidth_)));
 }
@@ -365,12 +365,13 @@ void ConsoleEdit::keyPressEvent(QKeyEvent* event) {
     };
     switch (event->key()) {
         case Qt::Key_Left:
-            return MoveCursor(control ? WordStart(cursor_) : (!shift && HasSelection() ? std::min(anchor_, cursor_)
-                                                                                       : PreviousPosition(cursor_)),
+            return MoveCursor(control
+                                  ? WordStart(cursor_)
+                                  : (!shift && HasSelection() ? std::min(anchor_, cursor_) : PreviousPosition(cursor_)),
                               shift);
         case Qt::Key_Right:
-            return MoveCursor(control ? WordEnd(cursor_) : (!shift && HasSelection() ? std::max(anchor_, cursor_)
-                                                                                      : NextPosition(cursor_)),
+            return MoveCursor(control ? WordEnd(cursor_)
+                                      : (!shift && HasSelection() ? std::max(anchor_, cursor_) : NextPosition(cursor_)),
                               shift);
         case Qt::Key_Up: return toLine(static_cast<long long>(line) - 1);
         case Qt::Key_Down: return toLine(static_cast<long long>(line) + 1);
@@ -461,7 +462,7 @@ void ConsoleEdit::focusOutEvent(QFocusEvent* event) {
 
 // --- Painting --------------------------------------------------------------
 
-void ConsoleEdit::paintEvent(QPaintEvent*) {
+void ConsoleEdit::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(viewport());
     painter.setFont(font());
     const QPalette& colours = palette();

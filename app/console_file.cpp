@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <memory>
 #include <new>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 
 #include "app/console_buffer.h"
 #include "network/errors.h"
@@ -39,7 +39,8 @@ std::size_t LoneBreaks(const char* data, std::size_t size, bool& previousCr) {
 
 File Open(const std::string& path) {
     std::error_code ec;
-    if (path.empty() || std::filesystem::is_directory(path, ec)) throw nexorin::Error(nexorin::CannotOpenFileMessage(path));
+    if (path.empty() || std::filesystem::is_directory(path, ec))
+        throw nexorin::Error(nexorin::CannotOpenFileMessage(path));
     File file(std::fopen(path.c_str(), "rb"));
     if (!file) throw nexorin::Error(nexorin::CannotOpenFileMessage(path));
     return file;

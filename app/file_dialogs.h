@@ -30,7 +30,6 @@ public:
     std::optional<QString> Execute(QFileDialog& dialog);
 
 private:
-
     QFileDialog* open_;
     QFileDialog* save_;
     Runner runner_;

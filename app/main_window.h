@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
+#include "algorithms/independent_set.h"
 #include "app/error_box.h"
 #include "app/file_dialogs.h"
-#include "algorithms/independent_set.h"
 #include "network/graph.h"
 
 class QAction;

@@ -38,7 +38,8 @@ QAction* TFMain::MakeAction(const char* name, const char* caption, const char* c
         action->setStatusTip(hint);
         action->setToolTip(hint);
     }
-    connect(action, &QAction::triggered, this, [this, handler] { RunCommand([this, handler] { (this->*handler)(); }); });
+    connect(action, &QAction::triggered, this,
+            [this, handler] { RunCommand([this, handler] { (this->*handler)(); }); });
     return action;
 }
 
@@ -67,8 +68,8 @@ void TFMain::CreateActions() {
                                           "Maximal Independent Set", &TFMain::acMaximalIndependentSetExecute);
     acCreateNetworkFromInput_ = MakeAction("acCreateNetworkFromInput", "Create Network From Input", "", "",
                                            &TFMain::acCreateNetworkFromInputExecute);
-    acShowDegreeStatistics_ = MakeAction("acShowDegreeStatistics", "Show Degree Statistics", "", "",
-                                         &TFMain::acShowDegreeStatisticsExecute);
+    acShowDegreeStatistics_ =
+        MakeAction("acShowDegreeStatistics", "Show Degree Statistics", "", "", &TFMain::acShowDegreeStatisticsExecute);
     acSaveNetwork_ = MakeAction("acSaveNetwork", "Save Network to File", "", "", &TFMain::acSaveNetworkExecute);
     acCreateRandomGraph_ =
         MakeAction("acCreateRandomGraph", "Create Random Graph", "", "", &TFMain::acCreateRandomGraphExecute);

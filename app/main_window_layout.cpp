@@ -118,11 +118,14 @@ QWidget* TFMain::BuildInputBand() {
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(2);
-    layout->addWidget(MakeActionButton(acLoadDataFile_, "btLoadDataFile", "Loads Pajek *.net file into input console", body));
-    layout->addWidget(MakeActionButton(acSaveDataFile_, "btSaveDataFile", "Saves the input console's contents to a file", body));
+    layout->addWidget(
+        MakeActionButton(acLoadDataFile_, "btLoadDataFile", "Loads Pajek *.net file into input console", body));
+    layout->addWidget(
+        MakeActionButton(acSaveDataFile_, "btSaveDataFile", "Saves the input console's contents to a file", body));
     layout->addWidget(MakeActionButton(acCreateNetworkFromInput_, "btLoadNetwork",
                                        "Creates a graph considering input console contents as a pajek file", body));
-    layout->addWidget(MakeActionButton(acSaveNetwork_, "btSaveNetwork", "Saves the in-memory network as a pajek file", body));
+    layout->addWidget(
+        MakeActionButton(acSaveNetwork_, "btSaveNetwork", "Saves the in-memory network as a pajek file", body));
     return body;
 }
 
@@ -210,10 +213,20 @@ QWidget* TFMain::BuildQuorvelBand() {
     labelled("lbCutoffRadius", "Cutoff Radius", seCutoffRadius_);
     whole(btExport);
 
-    const QWidget* order[] = {seSeed_,         seVertexCount_,   seAvgEdge_,         seSmooth_,
-                              cbLogarithmicGraph_, btCreateRandomGraph, btCreateNetwork, cbPreferentialAttachment_,
-                              btCreateBiologicalGraph, cbEvolutional_, cbDistanceMetric_, cbProbabilityCutoff_,
-                              seCutoffRadius_, btExport};
+    const QWidget* order[] = {seSeed_,
+                              seVertexCount_,
+                              seAvgEdge_,
+                              seSmooth_,
+                              cbLogarithmicGraph_,
+                              btCreateRandomGraph,
+                              btCreateNetwork,
+                              cbPreferentialAttachment_,
+                              btCreateBiologicalGraph,
+                              cbEvolutional_,
+                              cbDistanceMetric_,
+                              cbProbabilityCutoff_,
+                              seCutoffRadius_,
+                              btExport};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         QWidget::setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
     }
@@ -226,8 +239,8 @@ QWidget* TFMain::BuildPages() {
     pages_->setUsesScrollButtons(true);
 
     input_ = Console("INPUT", pages_);
-    input_->setTabChangesFocus(false);         // the Tab key types a tab
-    input_->setFocusPolicy(Qt::ClickFocus);    // and focus tabbing skips it
+    input_->setTabChangesFocus(false);       // the Tab key types a tab
+    input_->setFocusPolicy(Qt::ClickFocus);  // and focus tabbing skips it
     pages_->addTab(Sheet("tabInput", input_, pages_), "INPUT CONSOLE");
 
     output_ = Console("OUTPUT", pages_);

@@ -17,9 +17,9 @@ void TFMain::acCreateNetworkFromInputExecute() {
     // The title Show Degree Statistics gives this network: the file's name
     // while the console still holds that file as loaded.
     const bool loadedText = !loadedFile_.isEmpty() && input_->Revision() == loadedRevision_;
-    inputNetworkTitle_ = loadedText ? QFileInfo(loadedFile_).completeBaseName()
-                                    : QString::asprintf("Network from Input (%ld nodes)",
-                                                        static_cast<long>(graph_.vertexCount));
+    inputNetworkTitle_ =
+        loadedText ? QFileInfo(loadedFile_).completeBaseName()
+                   : QString::asprintf("Network from Input (%ld nodes)", static_cast<long>(graph_.vertexCount));
 }
 
 void TFMain::acShowDegreeStatisticsExecute() {

@@ -4,8 +4,7 @@
 #include <QLocale>
 #include <algorithm>
 
-SpinEdit::SpinEdit(double minimum, double maximum, double step, double value, int decimals, Crop crop,
-                   QWidget* parent)
+SpinEdit::SpinEdit(double minimum, double maximum, double step, double value, int decimals, Crop crop, QWidget* parent)
     : QDoubleSpinBox(parent), crop_(crop) {
     // The decimal point is always ".", whatever the desktop's locale.
     setLocale(QLocale::c());

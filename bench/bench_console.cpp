@@ -19,8 +19,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QTableView>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
@@ -37,7 +37,7 @@
 namespace {
 TFMain* window = nullptr;
 QTemporaryDir* directory = nullptr;
-QString answer;                 // what the file dialogs answer
+QString answer;                  // what the file dialogs answer
 std::optional<QString> failure;  // the last error box's text
 
 struct Size {
@@ -212,7 +212,12 @@ void BM_DegreeTableMillionRows(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_AgeChartMillionPoints)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_AgeChartMillionPoints)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK(BM_DegreeTableMillionRows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_LoadDataFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CreateNetworkFromInput)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);

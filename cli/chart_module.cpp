@@ -34,7 +34,7 @@ public:
     QuietQtMessages& operator=(const QuietQtMessages&) = delete;
 
 private:
-    static void Handle(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    static void Handle(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
         if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
     }
     QtMessageHandler previous_;
@@ -97,7 +97,7 @@ void DrawCharts(const ChartRequest& request) {
 }  // namespace nexorin::cli
 
 extern "C" __attribute__((visibility("default"))) bool NexorinDrawCharts(const nexorin::cli::ChartRequest& request,
-                                                                          std::string* error) {
+                                                                         std::string* error) {
     try {
         nexorin::cli::DrawCharts(request);
         return true;

@@ -22,7 +22,7 @@ namespace {
 std::string ConsoleTextOf(const std::string& path) { return NormalizeLineBreaks(ReadWholeFile(path)); }
 
 void AddFileCommand(CLI::App& app, const std::string& name, const std::string& description,
-                    std::function<void(const std::string& text)> run) {
+                    const std::function<void(const std::string& text)>& run) {
     auto input = std::make_shared<std::string>();
     CLI::App* command = app.add_subcommand(name, description);
     command->add_option("FILE", *input, "Text file to read as the input console")->required();
@@ -32,12 +32,11 @@ void AddFileCommand(CLI::App& app, const std::string& name, const std::string& d
 }  // namespace
 
 void AddAlgorithmCommands(CLI::App& app) {
-    AddFileCommand(app, "2sat",
-                   "Decide whether the clauses in FILE (two literals each; k is variable k, -k its\n"
-                   "negation) can be satisfied.",
-                   [](const std::string& text) {
-                       SolveTwoSatisfiability(text, CountInputLines(text), PrintLinesTo(stdout));
-                   });
+    AddFileCommand(
+        app, "2sat",
+        "Decide whether the clauses in FILE (two literals each; k is variable k, -k its\n"
+        "negation) can be satisfied.",
+        [](const std::string& text) { SolveTwoSatisfiability(text, CountInputLines(text), PrintLinesTo(stdout)); });
     AddFileCommand(app, "scc",
                    "List the strongly connected components reachable from vertex 1 of the Pajek\n"
                    "network in FILE, edges directed.",

@@ -67,8 +67,7 @@ void AddCommonOptions(CLI::App& model, GenerateOptions& options) {
     model.add_option("--seed", options.seed, "Randomization seed (default 1)")->check(CLI::Range(1, 10000));
     model.add_option("--vertices", options.vertices, "Number of vertices (default 500)")
         ->check(CLI::Range(2, kMaxVertices));
-    model.add_option("--avg-edges", options.avgEdges, "Average number of edges (default 6)")
-        ->check(CLI::Range(1, 100));
+    model.add_option("--avg-edges", options.avgEdges, "Average number of edges (default 6)")->check(CLI::Range(1, 100));
     model.add_option("-o,--output", options.output, "Write the network here instead of standard output");
     AddNetworkOutputOptions(model, options.outputs);
     for (const char* name : {"--seed", "--vertices", "--avg-edges", "--smooth"}) {
@@ -92,10 +91,9 @@ GeneratorSettings Settings(const GenerateOptions& options) {
 
 void AddGenerateCommand(CLI::App& app) {
     auto options = std::make_shared<GenerateOptions>();
-    CLI::App* generate = app.add_subcommand(
-        "generate",
-        "Generate a network as the window's generator commands do.\n"
-        "The console lines go to standard error.");
+    CLI::App* generate = app.add_subcommand("generate",
+                                            "Generate a network as the window's generator commands do.\n"
+                                            "The console lines go to standard error.");
     generate->require_subcommand(1);
 
     CLI::App* random = generate->add_subcommand("random", "Uniform random graph");

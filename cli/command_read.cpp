@@ -18,10 +18,9 @@ void AddReadCommand(CLI::App& app) {
         std::string output;
     };
     auto options = std::make_shared<Options>();
-    CLI::App* read = app.add_subcommand(
-        "read",
-        "Create a network from a Pajek text file and write it as a Pajek file.\n"
-        "The console lines go to standard error.");
+    CLI::App* read = app.add_subcommand("read",
+                                        "Create a network from a Pajek text file and write it as a Pajek file.\n"
+                                        "The console lines go to standard error.");
     read->add_option("FILE", options->input, "Pajek text to read")->required();
     read->add_option("-o,--output", options->output, "Write the network here instead of standard output");
     read->callback([options] {

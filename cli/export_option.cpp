@@ -1,8 +1,8 @@
 #include "cli/export_option.h"
 
-#include <CLI/CLI.hpp>
 #include <dlfcn.h>
 #include <unistd.h>
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <cctype>
@@ -48,8 +48,8 @@ DrawChartsFunction LoadChartModule() {
     static DrawChartsFunction loaded = [] {
         const std::string directory = ProgramDirectory();
         std::string problems;
-        for (const std::string& candidate : {directory + kChartModuleFile,
-                                             directory + "../lib/nexorin/" + kChartModuleFile}) {
+        for (const std::string& candidate :
+             {directory + kChartModuleFile, directory + "../lib/nexorin/" + kChartModuleFile}) {
             void* module = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
             if (module == nullptr) {
                 const char* reason = dlerror();
@@ -71,14 +71,16 @@ void AddExportOptions(CLI::App& command, ExportOptions& options) {
                      "Also export as the window does: data/<title>.wmf (degree chart), data/<title>_age.wmf "
                      "(age chart) and data/<title>.net (network), <title> being the degree chart's title, in the "
                      "directory data of the working directory, which must exist. The charts are drawn offscreen "
-                     "at " + std::to_string(kExportChartWidth) + " x " + std::to_string(kExportChartHeight) +
-                     " pixels");
-    command.add_option("--degree-chart-image", options.degreeChartImage,
-                       "Also draw the degree/frequency chart into this file: SVG, PDF, PNG (at twice the size) or "
-                       "Windows metafile, by its extension (.svg, .pdf, .png, .wmf)")
+                     "at " +
+                         std::to_string(kExportChartWidth) + " x " + std::to_string(kExportChartHeight) + " pixels");
+    command
+        .add_option("--degree-chart-image", options.degreeChartImage,
+                    "Also draw the degree/frequency chart into this file: SVG, PDF, PNG (at twice the size) or "
+                    "Windows metafile, by its extension (.svg, .pdf, .png, .wmf)")
         ->check(kImageFile);
-    command.add_option("--age-chart-image", options.ageChartImage,
-                       "Also draw the age/degree chart into this file, as --degree-chart-image does")
+    command
+        .add_option("--age-chart-image", options.ageChartImage,
+                    "Also draw the age/degree chart into this file, as --degree-chart-image does")
         ->check(kImageFile);
     command.add_flag("--linear", options.linear, "Draw the charts on linear axes instead of logarithmic");
     command.parse_complete_callback([&options] {

@@ -11,7 +11,10 @@
 #include "network/errors.h"
 #include "nexorin_version.h"
 
-int main(int argc, char** argv) {
+// Setting the commands up throws only on a programming error (a name given
+// twice), which every test run would show; everything that runs a command is
+// inside the try below.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     nexorin::cli::InstallInterruptCleanup();
     CLI::App app{"Nexorin: build and study networks from the command line."};
     app.name("nexorin-cli");
@@ -43,6 +46,9 @@ int main(int argc, char** argv) {
         return 1;
     } catch (const std::bad_alloc&) {
         std::fprintf(stderr, "%s\n", nexorin::OutOfMemoryError().what());
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
     return 0;

@@ -158,8 +158,10 @@ std::int32_t NeighbourScan::CollectFromCells(std::int32_t c, std::int32_t begin,
         for (std::int32_t y = low(gy); y <= high(gy); ++y) {
             const std::int32_t rowCell = (z * perAxis + y) * perAxis;
             for (std::int32_t x = low(gx); x <= high(gx); ++x) {
-                const std::int32_t* cellFrom = cellVertices_.data() + cellStart_[static_cast<std::size_t>(rowCell + x)];
-                const std::int32_t* cellTo = cellVertices_.data() + cellStart_[static_cast<std::size_t>(rowCell + x) + 1];
+                const std::int32_t* cellFrom =
+                    cellVertices_.data() + cellStart_[static_cast<std::size_t>(rowCell) + static_cast<std::size_t>(x)];
+                const std::int32_t* cellTo =
+                    cellVertices_.data() + cellStart_[static_cast<std::size_t>(rowCell + x) + 1];
                 if (begin > 0) cellFrom = std::lower_bound(cellFrom, cellTo, begin);
                 for (const std::int32_t* p = cellFrom; p != cellTo && *p < end; ++p) {
                     const std::int32_t t = *p;

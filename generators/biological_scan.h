@@ -29,8 +29,8 @@ public:
     // Appends the candidates t of centre c with begin <= t < end and t != skip,
     // in ascending order. out must have room for end - begin more entries past
     // count; returns the new count.
-    std::int32_t Collect(std::int32_t c, std::int32_t begin, std::int32_t end, std::int32_t skip,
-                         std::int32_t* out, std::int32_t count) const;
+    std::int32_t Collect(std::int32_t c, std::int32_t begin, std::int32_t end, std::int32_t skip, std::int32_t* out,
+                         std::int32_t count) const;
 
     float Radius() const { return radius_; }
 

@@ -4,9 +4,7 @@
 
 namespace nexorin {
 
-std::string InitializedLine(std::int32_t n) {
-    return "Initialized the network with " + std::to_string(n) + " nodes.";
-}
+std::string InitializedLine(std::int32_t n) { return "Initialized the network with " + std::to_string(n) + " nodes."; }
 
 std::string RandomGraphTitle(std::int32_t n, std::int32_t m) {
     return "Random Graph (" + std::to_string(n) + " nodes, m = " + std::to_string(m) + ")";

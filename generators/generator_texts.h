@@ -23,8 +23,8 @@ std::string ScaleFreeGraphTitle(std::int32_t n, std::int32_t m);
 std::string BiologicalGraphTitle(std::int32_t n, const BiologicalGraphOptions& options);
 
 // Item texts of the two drop-down lists, in item order.
-const char* MetricItemText(DistanceMetric metric);   // "2D Euclid", "3D Euclid"
-const char* CutoffItemText(CutoffMethod method);     // "Uniform", "Linear"
+const char* MetricItemText(DistanceMetric metric);  // "2D Euclid", "3D Euclid"
+const char* CutoffItemText(CutoffMethod method);    // "Uniform", "Linear"
 
 // "v<i+1>" for vertex i.
 std::string VertexLabel(std::int32_t i);

@@ -4,8 +4,8 @@ namespace nexorin {
 
 namespace {
 
-constexpr std::uint32_t kShortMultiplier = 22695477u;                   // 0x015A4E35
-constexpr std::uint64_t kLongMultiplier = 0x0000015A00004E35ull;        // 346 * 2^32 + 20021
+constexpr std::uint32_t kShortMultiplier = 22695477u;             // 0x015A4E35
+constexpr std::uint64_t kLongMultiplier = 0x0000015A00004E35ull;  // 346 * 2^32 + 20021
 
 }  // namespace
 

@@ -47,9 +47,7 @@ struct Graph {
     void ReserveEntries(std::int64_t count);
 
     // Stores the entry (row, column); both within 0 .. n-1. Constant time.
-    void Set(std::int32_t row, std::int32_t column) {
-        pending_.push_back({row, column});
-    }
+    void Set(std::int32_t row, std::int32_t column) { pending_.push_back({row, column}); }
     bool Has(std::int32_t row, std::int32_t column) const;
     // The entry's value: 1 when stored, else 0.
     std::int32_t Entry(std::int32_t row, std::int32_t column) const { return Has(row, column) ? 1 : 0; }

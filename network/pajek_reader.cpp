@@ -262,8 +262,8 @@ bool ParseWholeNumber(std::string_view token, std::int32_t& value) {
     return true;
 }
 
-void ReadPajekInput(std::string_view text, std::int32_t& vertexCount, std::int32_t& edgeCount,
-                    EndpointList& endpoints, std::vector<VertexLabel>* labels) {
+void ReadPajekInput(std::string_view text, std::int32_t& vertexCount, std::int32_t& edgeCount, EndpointList& endpoints,
+                    std::vector<VertexLabel>* labels) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
     Cursor cursor(text);

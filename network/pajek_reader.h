@@ -93,7 +93,7 @@ struct VertexLabel {
 // Problem in the input file!" for a non-number where an endpoint must stand,
 // and "Number of edges must be even." when a section ends with an odd count.
 // edgeCount counts pairs.
-void ReadPajekInput(std::string_view text, std::int32_t& vertexCount, std::int32_t& edgeCount,
-                    EndpointList& endpoints, std::vector<VertexLabel>* labels = nullptr);
+void ReadPajekInput(std::string_view text, std::int32_t& vertexCount, std::int32_t& edgeCount, EndpointList& endpoints,
+                    std::vector<VertexLabel>* labels = nullptr);
 
 }  // namespace nexorin

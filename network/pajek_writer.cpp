@@ -62,7 +62,8 @@ void WritePajek(const Graph& graph, const PajekSink& sink) {
     }
     out.Text("*Edges\r\n");
     for (std::int32_t i = 0; i < n; ++i) {
-        for (const std::int32_t j : graph.Row(i)) out.EdgeLine(static_cast<std::int64_t>(i) + 1, static_cast<std::int64_t>(j) + 1);
+        for (const std::int32_t j : graph.Row(i))
+            out.EdgeLine(static_cast<std::int64_t>(i) + 1, static_cast<std::int64_t>(j) + 1);
     }
     out.Flush();
 }

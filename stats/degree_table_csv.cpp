@@ -45,8 +45,7 @@ void AppendDegreeTableCsvRow(std::string& out, const DegreeTableRow& row) {
     out += "\r\n";
 }
 
-void WriteDegreeTableCsv(const std::vector<DegreeTableRow>& rows,
-                         const std::function<void(std::string_view)>& write) {
+void WriteDegreeTableCsv(const std::vector<DegreeTableRow>& rows, const std::function<void(std::string_view)>& write) {
     std::string buffer = HeaderLine();
     for (const DegreeTableRow& row : rows) {
         AppendDegreeTableCsvRow(buffer, row);

@@ -21,8 +21,7 @@ void AppendDegreeTableCsvRow(std::string& out, const DegreeTableRow& row);
 
 // Hands the whole CSV text to write in pieces of about a megabyte, in order,
 // so a table of millions of rows is never held as one text.
-void WriteDegreeTableCsv(const std::vector<DegreeTableRow>& rows,
-                         const std::function<void(std::string_view)>& write);
+void WriteDegreeTableCsv(const std::vector<DegreeTableRow>& rows, const std::function<void(std::string_view)>& write);
 
 // The whole CSV text at once.
 std::string DegreeTableCsv(const std::vector<DegreeTableRow>& rows);

@@ -40,8 +40,7 @@ bool ClipSegment(QPointF a, QPointF b, double g, double& t0, double& t1) {
     const double q[4] = {a.x() + g, g - a.x(), a.y() + g, g - a.y()};
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0.0) {
-            if (q[i] < 0.0)
-                return false;
+            if (q[i] < 0.0) return false;
             continue;
         }
         const double t = q[i] / p[i];
@@ -49,8 +48,7 @@ bool ClipSegment(QPointF a, QPointF b, double g, double& t0, double& t1) {
             t0 = std::max(t0, t);
         else
             t1 = std::min(t1, t);
-        if (t0 > t1)
-            return false;
+        if (t0 > t1) return false;
     }
     return true;
 }
@@ -61,18 +59,15 @@ bool Inside(QPointF p, double g) { return std::abs(p.x()) <= g && std::abs(p.y()
 
 std::vector<std::vector<Point16>> CoordinateMapper::ClipPolyline(const QPolygonF& device) const {
     std::vector<std::vector<Point16>> pieces;
-    if (device.isEmpty())
-        return pieces;
+    if (device.isEmpty()) return pieces;
     std::vector<Point16> current;
     const auto flush = [&] {
-        if (!current.empty())
-            pieces.push_back(std::move(current));
+        if (!current.empty()) pieces.push_back(std::move(current));
         current.clear();
     };
     if (device.size() == 1) {
         const QPointF p = device[0] * scale_;
-        if (Inside(p, guard_))
-            pieces.push_back({Round(p)});
+        if (Inside(p, guard_)) pieces.push_back({Round(p)});
         return pieces;
     }
     for (qsizetype i = 1; i < device.size(); ++i) {
@@ -91,8 +86,7 @@ std::vector<std::vector<Point16>> CoordinateMapper::ClipPolyline(const QPolygonF
             current.push_back(Round(start));
         }
         current.push_back(Round(end));
-        if (t1 < 1.0)
-            flush();
+        if (t1 < 1.0) flush();
     }
     flush();
     return pieces;
@@ -102,16 +96,15 @@ std::vector<Point16> CoordinateMapper::ClipPolygon(const QPolygonF& device) cons
     // Sutherland-Hodgman against the four sides of the guard square.
     std::vector<QPointF> poly;
     poly.reserve(static_cast<std::size_t>(device.size()));
-    for (const QPointF& p : device)
-        poly.push_back(p * scale_);
+    for (const QPointF& p : device) poly.push_back(p * scale_);
     const double g = guard_;
     for (int side = 0; side < 4 && !poly.empty(); ++side) {
         const auto inside = [&](QPointF p) {
             switch (side) {
-            case 0: return p.x() >= -g;
-            case 1: return p.x() <= g;
-            case 2: return p.y() >= -g;
-            default: return p.y() <= g;
+                case 0: return p.x() >= -g;
+                case 1: return p.x() <= g;
+                case 2: return p.y() >= -g;
+                default: return p.y() <= g;
             }
         };
         const auto cross = [&](QPointF a, QPointF b) {
@@ -129,8 +122,7 @@ std::vector<Point16> CoordinateMapper::ClipPolygon(const QPolygonF& device) cons
             const QPointF cur = poly[i];
             const QPointF prev = poly[(i + poly.size() - 1) % poly.size()];
             if (inside(cur)) {
-                if (!inside(prev))
-                    out.push_back(cross(prev, cur));
+                if (!inside(prev)) out.push_back(cross(prev, cur));
                 out.push_back(cur);
             } else if (inside(prev)) {
                 out.push_back(cross(prev, cur));
@@ -140,8 +132,7 @@ std::vector<Point16> CoordinateMapper::ClipPolygon(const QPolygonF& device) cons
     }
     std::vector<Point16> result;
     result.reserve(poly.size());
-    for (const QPointF& p : poly)
-        result.push_back(Round(p));
+    for (const QPointF& p : poly) result.push_back(Round(p));
     return result;
 }
 

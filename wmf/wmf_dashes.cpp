@@ -6,12 +6,10 @@
 
 namespace nexorin::wmf {
 
-QList<QPolygonF> CutIntoDashes(const QPolygonF& line, const QList<qreal>& pattern, qreal offset,
-                               qreal unit) {
+QList<QPolygonF> CutIntoDashes(const QPolygonF& line, const QList<qreal>& pattern, qreal offset, qreal unit) {
     QList<QPolygonF> dashes;
     qreal period = 0;
-    for (qreal v : pattern)
-        period += std::max<qreal>(v, 0) * unit;
+    for (qreal v : pattern) period += std::max<qreal>(v, 0) * unit;
     if (line.size() < 2 || pattern.size() < 2 || !(period > 0) || !(unit > 0)) {
         dashes.append(line);
         return dashes;
@@ -28,8 +26,7 @@ QList<QPolygonF> CutIntoDashes(const QPolygonF& line, const QList<qreal>& patter
 
     QPolygonF current;
     bool on = index % 2 == 0;
-    if (on)
-        current.append(line[0]);
+    if (on) current.append(line[0]);
     for (qsizetype i = 1; i < line.size(); ++i) {
         const QPointF a = line[i - 1];
         const QPointF b = line[i];
@@ -48,15 +45,12 @@ QList<QPolygonF> CutIntoDashes(const QPolygonF& line, const QList<qreal>& patter
             on = !on;
             index = (index + 1) % pattern.size();
             left = std::max<qreal>(pattern[index], 0) * unit;
-            if (period <= 0)
-                break;
+            if (period <= 0) break;
         }
         left -= length - done;
-        if (on)
-            current.append(b);
+        if (on) current.append(b);
     }
-    if (on && current.size() >= 2)
-        dashes.append(current);
+    if (on && current.size() >= 2) dashes.append(current);
     return dashes;
 }
 

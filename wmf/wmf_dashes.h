@@ -10,7 +10,6 @@ namespace nexorin::wmf {
 // The dashes of a polyline. pattern alternates dash and gap lengths in
 // pattern units, offset (pattern units) is where the pattern starts, unit is
 // the length of one pattern unit in the polyline's coordinates.
-QList<QPolygonF> CutIntoDashes(const QPolygonF& line, const QList<qreal>& pattern, qreal offset,
-                               qreal unit);
+QList<QPolygonF> CutIntoDashes(const QPolygonF& line, const QList<qreal>& pattern, qreal offset, qreal unit);
 
 }  // namespace nexorin::wmf

@@ -17,13 +17,10 @@ bool WriteMetafile(const std::string& bytes, QIODevice& device) {
 }
 
 void SaveMetafile(const std::string& bytes, const QString& path) {
-    if (bytes.empty())
-        Fail(path, QStringLiteral("no picture was recorded"));
+    if (bytes.empty()) Fail(path, QStringLiteral("no picture was recorded"));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        Fail(path, file.errorString());
-    if (!WriteMetafile(bytes, file) || !file.commit())
-        Fail(path, file.errorString());
+    if (!file.open(QIODevice::WriteOnly)) Fail(path, file.errorString());
+    if (!WriteMetafile(bytes, file) || !file.commit()) Fail(path, file.errorString());
 }
 
 }  // namespace nexorin::wmf

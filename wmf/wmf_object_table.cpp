@@ -17,16 +17,14 @@ int ObjectTable::Create() {
 }
 
 bool ObjectTable::Delete(int index) {
-    if (!IsLive(index))
-        return false;
+    if (!IsLive(index)) return false;
     live_[static_cast<std::size_t>(index)] = false;
     --liveCount_;
     return true;
 }
 
 bool ObjectTable::IsLive(int index) const {
-    return index >= 0 && static_cast<std::size_t>(index) < live_.size() &&
-           live_[static_cast<std::size_t>(index)];
+    return index >= 0 && static_cast<std::size_t>(index) < live_.size() && live_[static_cast<std::size_t>(index)];
 }
 
 }  // namespace nexorin::wmf

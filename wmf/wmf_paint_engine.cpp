@@ -24,22 +24,16 @@ constexpr qsizetype kMaxTextLength = 4000;
 // Images larger than this many pixels are scaled down before they are stored.
 constexpr qint64 kMaxImagePixels = 4'000'000;
 
-bool IsClosed(const QPolygonF& polygon) {
-    return polygon.size() >= 3 && polygon.first() == polygon.last();
-}
+bool IsClosed(const QPolygonF& polygon) { return polygon.size() >= 3 && polygon.first() == polygon.last(); }
 
-bool IsDashed(const QPen& pen) {
-    return pen.style() != Qt::SolidLine && pen.style() != Qt::NoPen;
-}
+bool IsDashed(const QPen& pen) { return pen.style() != Qt::SolidLine && pen.style() != Qt::NoPen; }
 
 // A polygon with at most kMaxPolyPoints points, thinned evenly when longer.
 std::vector<Point16> FitPolygon(std::vector<Point16> points) {
-    if (points.size() <= static_cast<std::size_t>(kMaxPolyPoints))
-        return points;
+    if (points.size() <= static_cast<std::size_t>(kMaxPolyPoints)) return points;
     std::vector<Point16> thinned;
     const std::size_t step = (points.size() + kMaxPolyPoints - 1) / kMaxPolyPoints;
-    for (std::size_t i = 0; i < points.size(); i += step)
-        thinned.push_back(points[i]);
+    for (std::size_t i = 0; i < points.size(); i += step) thinned.push_back(points[i]);
     return thinned;
 }
 
@@ -53,9 +47,9 @@ namespace {
 // picture of its own, which loses the text and makes a chart's gradient
 // background a megabyte bitmap. The engine lays translucent colours over
 // white and fills a gradient with the mean of its stops instead.
-constexpr QPaintEngine::PaintEngineFeatures kUnsupported =
-    QPaintEngine::BlendModes | QPaintEngine::PorterDuff | QPaintEngine::RasterOpModes |
-    QPaintEngine::PerspectiveTransform;
+constexpr QPaintEngine::PaintEngineFeatures kUnsupported = QPaintEngine::BlendModes | QPaintEngine::PorterDuff |
+                                                           QPaintEngine::RasterOpModes |
+                                                           QPaintEngine::PerspectiveTransform;
 constexpr QPaintEngine::PaintEngineFeatures kFeatures =
     QPaintEngine::PaintEngineFeatures(QPaintEngine::AllFeatures) & ~kUnsupported;
 }  // namespace
@@ -85,8 +79,7 @@ void PaintEngine::Reset() {
 // and the painting finishes without a file.
 template <typename Draw>
 void PaintEngine::Guarded(Draw&& draw) {
-    if (!writer_ || failed_)
-        return;
+    if (!writer_ || failed_) return;
     try {
         draw();
     } catch (const std::exception&) {
@@ -127,13 +120,11 @@ bool PaintEngine::end() {
             dc_ = *savedDc_;
             savedDc_.reset();
         }
-        for (const CachedObject& object : cache_)
-            writer_->DeleteObject(object.index);
+        for (const CachedObject& object : cache_) writer_->DeleteObject(object.index);
         cache_.clear();
         bytes_ = writer_->Finish();
     });
-    if (failed_)
-        bytes_.clear();
+    if (failed_) bytes_.clear();
     writer_.reset();
     setActive(false);
     return true;
@@ -142,20 +133,13 @@ bool PaintEngine::end() {
 void PaintEngine::updateState(const QPaintEngineState& state) {
     const QPaintEngine::DirtyFlags flags = state.state();
     // Lines gathered so far belong to the old state.
-    if (flags)
-        Guarded([&] { FlushPendingLine(); });
-    if (flags & DirtyTransform)
-        transform_ = state.transform();
-    if (flags & DirtyPen)
-        pen_ = state.pen();
-    if (flags & DirtyBrush)
-        brush_ = state.brush();
-    if (flags & DirtyFont)
-        font_ = state.font();
-    if (flags & DirtyOpacity)
-        opacity_ = state.opacity();
-    if (flags & DirtyClipEnabled)
-        clipEnabled_ = state.isClipEnabled();
+    if (flags) Guarded([&] { FlushPendingLine(); });
+    if (flags & DirtyTransform) transform_ = state.transform();
+    if (flags & DirtyPen) pen_ = state.pen();
+    if (flags & DirtyBrush) brush_ = state.brush();
+    if (flags & DirtyFont) font_ = state.font();
+    if (flags & DirtyOpacity) opacity_ = state.opacity();
+    if (flags & DirtyClipEnabled) clipEnabled_ = state.isClipEnabled();
     if (flags & (DirtyClipRegion | DirtyClipPath)) {
         // Metafile clipping is kept to rectangles: a clip shape is replaced
         // by its bounding box in device pixels.
@@ -163,18 +147,18 @@ void PaintEngine::updateState(const QPaintEngineState& state) {
                                 ? state.transform().map(state.clipPath()).boundingRect()
                                 : state.transform().mapRect(QRectF(state.clipRegion().boundingRect()));
         switch (state.clipOperation()) {
-        case Qt::NoClip:
-            clip_.reset();
-            clipEnabled_ = false;
-            break;
-        case Qt::ReplaceClip:
-            clip_ = rect;
-            clipEnabled_ = true;
-            break;
-        case Qt::IntersectClip:
-            clip_ = clip_ ? clip_->intersected(rect) : rect;
-            clipEnabled_ = true;
-            break;
+            case Qt::NoClip:
+                clip_.reset();
+                clipEnabled_ = false;
+                break;
+            case Qt::ReplaceClip:
+                clip_ = rect;
+                clipEnabled_ = true;
+                break;
+            case Qt::IntersectClip:
+                clip_ = clip_ ? clip_->intersected(rect) : rect;
+                clipEnabled_ = true;
+                break;
         }
     }
 }
@@ -182,9 +166,7 @@ void PaintEngine::updateState(const QPaintEngineState& state) {
 // ---- objects ----
 
 bool PaintEngine::IsSelected(int index) const {
-    const auto in = [index](const DcState& dc) {
-        return dc.pen == index || dc.brush == index || dc.font == index;
-    };
+    const auto in = [index](const DcState& dc) { return dc.pen == index || dc.brush == index || dc.font == index; };
     return in(dc_) || (savedDc_ && in(*savedDc_));
 }
 
@@ -212,31 +194,27 @@ void PaintEngine::Select(const ObjectValue& value, const std::function<int()>& c
 
 void PaintEngine::EvictUnused(Kind kind) {
     for (;;) {
-        const auto count = std::count_if(cache_.begin(), cache_.end(),
-                                         [kind](const CachedObject& o) { return o.kind() == kind; });
-        if (static_cast<std::size_t>(count) <= kCachedPerKind)
-            return;
+        const auto count =
+            std::count_if(cache_.begin(), cache_.end(), [kind](const CachedObject& o) { return o.kind() == kind; });
+        if (static_cast<std::size_t>(count) <= kCachedPerKind) return;
         auto oldest = cache_.end();
         for (auto it = cache_.begin(); it != cache_.end(); ++it) {
             if (it->kind() == kind && !IsSelected(it->index) &&
                 (oldest == cache_.end() || it->lastUse < oldest->lastUse))
                 oldest = it;
         }
-        if (oldest == cache_.end())
-            return;
+        if (oldest == cache_.end()) return;
         writer_->DeleteObject(oldest->index);
         cache_.erase(oldest);
     }
 }
 
 void PaintEngine::SelectPen(const PenParams& pen) {
-    Select(pen,
-           [&] { return writer_->CreatePenIndirect(pen.style, pen.width, pen.color); });
+    Select(pen, [&] { return writer_->CreatePenIndirect(pen.style, pen.width, pen.color); });
 }
 
 void PaintEngine::SelectBrush(const BrushParams& brush) {
-    Select(brush,
-           [&] { return writer_->CreateBrushIndirect(brush.style, brush.color, brush.hatch); });
+    Select(brush, [&] { return writer_->CreateBrushIndirect(brush.style, brush.color, brush.hatch); });
 }
 
 void PaintEngine::SelectFillMode(std::uint16_t mode) {
@@ -250,8 +228,7 @@ void PaintEngine::SelectFillMode(std::uint16_t mode) {
 
 std::optional<QRectF> PaintEngine::DeviceClip() const {
     std::optional<QRectF> clip;
-    if (clipEnabled_ && clip_)
-        clip = clip_->normalized();
+    if (clipEnabled_ && clip_) clip = clip_->normalized();
     const QRegion system = systemClip();
     if (!system.isEmpty()) {
         const QRectF bounds(system.boundingRect());
@@ -273,8 +250,7 @@ void PaintEngine::EmitClip(std::optional<QRectF> clip) {
         wanted = ClipRect{edge(std::floor(clip->left() * s)), edge(std::floor(clip->top() * s)),
                           edge(std::ceil(clip->right() * s)), edge(std::ceil(clip->bottom() * s))};
     }
-    if (wanted == emittedClip_)
-        return;
+    if (wanted == emittedClip_) return;
     // A clip can only be narrowed, so a changed clip goes back to the saved,
     // unclipped state first.
     if (savedDc_) {
@@ -285,10 +261,8 @@ void PaintEngine::EmitClip(std::optional<QRectF> clip) {
     if (wanted) {
         writer_->SaveDc();
         savedDc_ = dc_;
-        writer_->IntersectClipRect(static_cast<std::int16_t>(wanted->left),
-                                   static_cast<std::int16_t>(wanted->top),
-                                   static_cast<std::int16_t>(wanted->right),
-                                   static_cast<std::int16_t>(wanted->bottom));
+        writer_->IntersectClipRect(static_cast<std::int16_t>(wanted->left), static_cast<std::int16_t>(wanted->top),
+                                   static_cast<std::int16_t>(wanted->right), static_cast<std::int16_t>(wanted->bottom));
     }
     emittedClip_ = wanted;
 }
@@ -297,10 +271,8 @@ void PaintEngine::EmitClip(std::optional<QRectF> clip) {
 
 double PaintEngine::PenWidthInPixels() const {
     const double width = pen_.widthF();
-    if (width <= 0.0)
-        return 1.0;
-    if (pen_.isCosmetic())
-        return width;
+    if (width <= 0.0) return 1.0;
+    if (pen_.isCosmetic()) return width;
     return width * std::sqrt(std::abs(transform_.determinant()));
 }
 
@@ -335,8 +307,7 @@ void PaintEngine::StrokeSolid(const QPolygonF& polyline, bool closed) {
     SelectPen(CurrentPen());
     if (closed && polyline.size() <= kMaxPolyPoints) {
         const std::vector<Point16> polygon = mapper_.ClipPolygon(polyline);
-        if (polygon.size() < 2)
-            return;
+        if (polygon.size() < 2) return;
         // Players skip polygons of fewer than three points as well.
         if (polygon.size() == 2) {
             WriteSegment(polygon[0], polygon[1]);
@@ -346,20 +317,17 @@ void PaintEngine::StrokeSolid(const QPolygonF& polyline, bool closed) {
         writer_->Polygon(polygon);
         return;
     }
-    for (const auto& piece : mapper_.ClipPolyline(polyline))
-        WritePolyline(piece);
+    for (const auto& piece : mapper_.ClipPolyline(polyline)) WritePolyline(piece);
 }
 
 void PaintEngine::Stroke(const QPolygonF& polyline, bool closed) {
-    if (pen_.style() == Qt::NoPen || polyline.isEmpty())
-        return;
+    if (pen_.style() == Qt::NoPen || polyline.isEmpty()) return;
     if (!IsDashed(pen_)) {
         StrokeSolid(polyline, closed);
         return;
     }
     QPolygonF line = polyline;
-    if (closed && line.first() != line.last())
-        line.append(line.first());
+    if (closed && line.first() != line.last()) line.append(line.first());
     const double unit = std::max(PenWidthInPixels(), 1.0);
     for (const QPolygonF& dash : CutIntoDashes(line, pen_.dashPattern(), pen_.dashOffset(), unit))
         StrokeSolid(dash, false);
@@ -367,16 +335,13 @@ void PaintEngine::Stroke(const QPolygonF& polyline, bool closed) {
 
 void PaintEngine::Fill(const QList<QPolygonF>& polygons, Qt::FillRule rule, bool withPen) {
     const BrushParams brush = ToBrushParams(brush_, opacity_);
-    if (brush.style == kBrushNull)
-        return;
+    if (brush.style == kBrushNull) return;
     std::vector<std::vector<Point16>> parts;
     for (const QPolygonF& polygon : polygons) {
         std::vector<Point16> part = FitPolygon(mapper_.ClipPolygon(polygon));
-        if (part.size() >= 3)
-            parts.push_back(std::move(part));
+        if (part.size() >= 3) parts.push_back(std::move(part));
     }
-    if (parts.empty())
-        return;
+    if (parts.empty()) return;
     SelectBrush(brush);
     SelectPen(withPen ? CurrentPen() : PenParams{});
     SelectFillMode(rule == Qt::OddEvenFill ? kFillAlternate : kFillWinding);
@@ -391,16 +356,14 @@ void PaintEngine::FillAndStroke(const QList<QPolygonF>& subpaths, Qt::FillRule r
     const bool hasBrush = brush_.style() != Qt::NoBrush;
     const bool hasPen = stroke && pen_.style() != Qt::NoPen;
     // One closed outline, filled and drawn: a single polygon record does both.
-    if (hasBrush && hasPen && subpaths.size() == 1 && IsClosed(subpaths.front()) &&
-        !IsDashed(pen_) && subpaths.front().size() <= kMaxPolyPoints) {
+    if (hasBrush && hasPen && subpaths.size() == 1 && IsClosed(subpaths.front()) && !IsDashed(pen_) &&
+        subpaths.front().size() <= kMaxPolyPoints) {
         Fill(subpaths, rule, true);
         return;
     }
-    if (hasBrush)
-        Fill(subpaths, rule, false);
+    if (hasBrush) Fill(subpaths, rule, false);
     if (hasPen)
-        for (const QPolygonF& subpath : subpaths)
-            Stroke(subpath, IsClosed(subpath));
+        for (const QPolygonF& subpath : subpaths) Stroke(subpath, IsClosed(subpath));
 }
 
 void PaintEngine::drawPath(const QPainterPath& path) {
@@ -413,16 +376,14 @@ void PaintEngine::drawPath(const QPainterPath& path) {
 void PaintEngine::drawPolygon(const QPointF* points, int pointCount, PolygonDrawMode mode) {
     Guarded([&] {
         FlushPendingLine();
-        if (pointCount <= 0)
-            return;
+        if (pointCount <= 0) return;
         QPolygonF polygon = transform_.map(QPolygonF(QList<QPointF>(points, points + pointCount)));
         if (mode == PolylineMode) {
             ApplyClip();
             Stroke(polygon, false);
             return;
         }
-        if (polygon.first() != polygon.last())
-            polygon.append(polygon.first());
+        if (polygon.first() != polygon.last()) polygon.append(polygon.first());
         FillAndStroke({polygon}, mode == OddEvenMode ? Qt::OddEvenFill : Qt::WindingFill, true);
     });
 }
@@ -433,8 +394,7 @@ void PaintEngine::drawPolygon(const QPointF* points, int pointCount, PolygonDraw
 // proper joins between the segments.
 void PaintEngine::drawLines(const QLineF* lines, int lineCount) {
     Guarded([&] {
-        if (pen_.style() == Qt::NoPen)
-            return;
+        if (pen_.style() == Qt::NoPen) return;
         for (int i = 0; i < lineCount; ++i) {
             const QPointF from = transform_.map(lines[i].p1());
             const QPointF to = transform_.map(lines[i].p2());
@@ -455,8 +415,7 @@ void PaintEngine::drawLines(const QLineF* lines, int lineCount) {
 }
 
 void PaintEngine::FlushPendingLine() {
-    if (pendingLine_.isEmpty())
-        return;
+    if (pendingLine_.isEmpty()) return;
     const QPolygonF line = std::move(pendingLine_);
     pendingLine_.clear();
     StrokeSolid(line, false);
@@ -476,13 +435,12 @@ void PaintEngine::drawTextItem(const QPointF& p, const QTextItem& textItem) {
     Guarded([&] {
         FlushPendingLine();
         const QString text = textItem.text().left(kMaxTextLength);
-        if (text.isEmpty())
-            return;
+        if (text.isEmpty()) return;
         // Text items come with a clip of their own size. Players set text in
         // fonts of their choosing, a little larger or smaller, so a clip is
         // kept only where it really cuts into the text as Qt laid it out.
-        const QRectF box = transform_.mapRect(QRectF(p.x(), p.y() - textItem.ascent(), textItem.width(),
-                                                     textItem.ascent() + textItem.descent()));
+        const QRectF box = transform_.mapRect(
+            QRectF(p.x(), p.y() - textItem.ascent(), textItem.width(), textItem.ascent() + textItem.descent()));
         const std::optional<QRectF> clip = DeviceClip();
         EmitClip(clip && !clip->adjusted(-1, -1, 1, 1).contains(box) ? clip : std::nullopt);
         const QFont font = textItem.font();
@@ -496,8 +454,7 @@ void PaintEngine::drawTextItem(const QPointF& p, const QTextItem& textItem) {
         // Device y grows downwards, the escapement turns counter-clockwise.
         const double degrees = std::atan2(-alongBaseline.y(), alongBaseline.x()) * 180.0 / std::numbers::pi;
         int escapement = static_cast<int>(std::lround(degrees * 10.0)) % 3600;
-        if (escapement < 0)
-            escapement += 3600;
+        if (escapement < 0) escapement += 3600;
 
         const LogFont logFont = ToLogFont(font, mapper_.MapLength(pixelSize * scaleUp, 1), escapement);
         Select(logFont, [&] { return writer_->CreateFontIndirect(logFont); });
@@ -519,8 +476,7 @@ void PaintEngine::drawTextItem(const QPointF& p, const QTextItem& textItem) {
 
 void PaintEngine::DrawImageRecord(const QRectF& deviceRect, const QImage& source) {
     FlushPendingLine();
-    if (source.isNull() || deviceRect.isEmpty())
-        return;
+    if (source.isNull() || deviceRect.isEmpty()) return;
     ApplyClip();
     QImage image = source;
     if (static_cast<qint64>(image.width()) * image.height() > kMaxImagePixels)
@@ -542,9 +498,10 @@ void PaintEngine::DrawImageRecord(const QRectF& deviceRect, const QImage& source
         const auto* line = reinterpret_cast<const QRgb*>(flat.constScanLine(h - 1 - y));
         char* out = rows.data() + stride * static_cast<std::size_t>(y);
         for (int x = 0; x < w; ++x) {
-            out[3 * x] = static_cast<char>(qBlue(line[x]));
-            out[3 * x + 1] = static_cast<char>(qGreen(line[x]));
-            out[3 * x + 2] = static_cast<char>(qRed(line[x]));
+            char* pixel = out + std::size_t{3} * static_cast<std::size_t>(x);
+            pixel[0] = static_cast<char>(qBlue(line[x]));
+            pixel[1] = static_cast<char>(qGreen(line[x]));
+            pixel[2] = static_cast<char>(qRed(line[x]));
         }
     }
     const Point16 topLeft = mapper_.Map(deviceRect.topLeft());
@@ -552,8 +509,8 @@ void PaintEngine::DrawImageRecord(const QRectF& deviceRect, const QImage& source
     const auto extent = [](int from, int to) {
         return static_cast<std::int16_t>(std::clamp(to - from, -32768, 32767));
     };
-    writer_->StretchDib(topLeft.x, topLeft.y, extent(topLeft.x, bottomRight.x),
-                        extent(topLeft.y, bottomRight.y), w, h, rows);
+    writer_->StretchDib(topLeft.x, topLeft.y, extent(topLeft.x, bottomRight.x), extent(topLeft.y, bottomRight.y), w, h,
+                        rows);
 }
 
 void PaintEngine::drawPixmap(const QRectF& r, const QPixmap& pm, const QRectF& sr) {
@@ -561,7 +518,7 @@ void PaintEngine::drawPixmap(const QRectF& r, const QPixmap& pm, const QRectF& s
 }
 
 void PaintEngine::drawImage(const QRectF& r, const QImage& image, const QRectF& sr,
-                            Qt::ImageConversionFlags) {
+                            Qt::ImageConversionFlags /*flags*/) {
     Guarded([&] { DrawImageRecord(transform_.mapRect(r), image.copy(sr.toAlignedRect())); });
 }
 

@@ -101,7 +101,7 @@ private:
     void WriteSegment(Point16 from, Point16 to);
     void WritePolyline(const std::vector<Point16>& points);
     void FillAndStroke(const QList<QPolygonF>& subpaths, Qt::FillRule rule, bool stroke);
-    void DrawImageRecord(const QRectF& deviceRect, const QImage& image);
+    void DrawImageRecord(const QRectF& deviceRect, const QImage& source);
 
     std::optional<RecordWriter> writer_;
     CoordinateMapper mapper_{1};
@@ -118,7 +118,7 @@ private:
     QPolygonF pendingLine_;       // device pixels, see drawLines
 
     DcState dc_;
-    std::optional<DcState> savedDc_;     // set while a clip is in force
+    std::optional<DcState> savedDc_;  // set while a clip is in force
     std::optional<ClipRect> emittedClip_;
     std::vector<CachedObject> cache_;
     std::uint64_t useClock_ = 0;

@@ -30,20 +30,20 @@ struct ColorRef {
 
 // The logical font of a CREATEFONTINDIRECT record.
 struct LogFont {
-    std::int16_t height = 0;       // negative: character (em) height
-    std::int16_t width = 0;        // 0: natural aspect ratio
-    std::int16_t escapement = 0;   // tenths of a degree, counter-clockwise
+    std::int16_t height = 0;      // negative: character (em) height
+    std::int16_t width = 0;       // 0: natural aspect ratio
+    std::int16_t escapement = 0;  // tenths of a degree, counter-clockwise
     std::int16_t orientation = 0;
     std::int16_t weight = 400;
     std::uint8_t italic = 0;
     std::uint8_t underline = 0;
     std::uint8_t strikeOut = 0;
-    std::uint8_t charSet = 0;      // ANSI
+    std::uint8_t charSet = 0;  // ANSI
     std::uint8_t outPrecision = 0;
     std::uint8_t clipPrecision = 0;
     std::uint8_t quality = 0;
     std::uint8_t pitchAndFamily = 0;
-    std::string faceName;          // at most 31 bytes are kept
+    std::string faceName;  // at most 31 bytes are kept
     friend bool operator==(const LogFont&, const LogFont&) = default;
 };
 
@@ -131,8 +131,8 @@ public:
     void ExtTextOut(Point16 at, std::string_view text, std::span<const std::int16_t> dx);
     // A 24-bit bottom-up device-independent bitmap: rows of width*3 bytes
     // padded to 4, bottom row first, blue-green-red.
-    void StretchDib(std::int16_t destLeft, std::int16_t destTop, std::int16_t destWidth,
-                    std::int16_t destHeight, int pixelWidth, int pixelHeight, std::string_view rows);
+    void StretchDib(std::int16_t destLeft, std::int16_t destTop, std::int16_t destWidth, std::int16_t destHeight,
+                    int pixelWidth, int pixelHeight, std::string_view rows);
 
     // Object creation returns the table index players will assign.
     int CreatePenIndirect(std::uint16_t style, std::int16_t width, ColorRef color);

@@ -73,7 +73,10 @@ TEST(ArticulationPoints, LongPathNeedsNoDeepCallStack) {
     const std::int32_t n = 4000;
     Graph graph;
     graph.Initialize(n);
-    for (std::int32_t v = 0; v + 1 < n; ++v) { graph.Set(v, v + 1); graph.Set(v + 1, v); }
+    for (std::int32_t v = 0; v + 1 < n; ++v) {
+        graph.Set(v, v + 1);
+        graph.Set(v + 1, v);
+    }
     const std::vector<char> flags = ArticulationFlags(graph);
     for (std::int32_t v = 0; v < n; ++v) EXPECT_EQ(flags[v], v != 0 && v != n - 1 ? 1 : 0) << v;
     std::vector<std::int32_t> mark(n, -1);

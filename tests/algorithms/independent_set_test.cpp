@@ -250,7 +250,10 @@ TEST(IndependentSet, OneWayEntriesCountAsTheyDoInTheExhaustiveSearch) {
         literalGraph.Initialize(n);
         for (std::int32_t a = 0; a < n; ++a) {
             for (std::int32_t b = 0; b < n; ++b) {
-                if (rng() % 100 < 20) { fastGraph.Set(a, b); literalGraph.Set(a, b); }
+                if (rng() % 100 < 20) {
+                    fastGraph.Set(a, b);
+                    literalGraph.Set(a, b);
+                }
             }
         }
         IndependentSetMap fastBest;

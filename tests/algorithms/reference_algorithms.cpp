@@ -150,7 +150,7 @@ void ReadAndLoad(std::string_view text, Graph& graph, bool directed) {
 
 void FindStrongComponents(Graph& graph, const AppendLine& appendLine) {
     if (graph.vertexCount == 0) return;
-    SccRun run{graph, 0, appendLine};
+    SccRun run{graph, 0, appendLine, {}, {}};
     run.Search(0, 0);
 }
 

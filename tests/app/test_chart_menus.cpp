@@ -8,11 +8,11 @@
 #include <QImage>
 #include <QLineSeries>
 #include <QMenu>
-#include "app/console_edit.h"
 #include <QProcess>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <memory>
+#include "app/console_edit.h"
 
 #include "app/chart_image.h"
 #include "app/chart_view.h"
@@ -197,8 +197,8 @@ private slots:
 
         const int dpi = Chart("DEGREE")->logicalDpiX();
         QProcess render;
-        render.start("pdftoppm", {"-r", QString::number(dpi), "-png", "-singlefile", PathOf("degree.pdf"),
-                                  PathOf("page")});
+        render.start("pdftoppm",
+                     {"-r", QString::number(dpi), "-png", "-singlefile", PathOf("degree.pdf"), PathOf("page")});
         QVERIFY(render.waitForFinished(60000));
         QCOMPARE(render.exitCode(), 0);
         const QImage page(PathOf("page.png"));

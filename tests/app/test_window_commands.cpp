@@ -11,13 +11,13 @@
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QMenu>
-#include "app/console_edit.h"
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QValueAxis>
 #include <memory>
 #include <new>
+#include "app/console_edit.h"
 
 #include "algorithms/articulation_points.h"
 #include "algorithms/independent_set.h"
@@ -111,9 +111,12 @@ private slots:
     void cancelledDialogsChangeNothing_data() {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("dialog");
-        QTest::newRow("load") << "acLoadDataFile" << "dlgOpen";
-        QTest::newRow("save data") << "acSaveDataFile" << "dlgSave";
-        QTest::newRow("save network") << "acSaveNetwork" << "dlgSave";
+        QTest::newRow("load") << "acLoadDataFile"
+                              << "dlgOpen";
+        QTest::newRow("save data") << "acSaveDataFile"
+                                   << "dlgSave";
+        QTest::newRow("save network") << "acSaveNetwork"
+                                      << "dlgSave";
     }
     void cancelledDialogsChangeNothing() {
         QFETCH(QString, action);
@@ -192,11 +195,15 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("prefix");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("load missing file") << "acLoadDataFile" << "Cannot open file " << "";
-        QTest::newRow("save into missing directory")
-            << "acSaveDataFile" << "Cannot create file " << ": No such file or directory";
-        QTest::newRow("save network into missing directory")
-            << "acSaveNetwork" << "Cannot create file " << ": No such file or directory";
+        QTest::newRow("load missing file") << "acLoadDataFile"
+                                           << "Cannot open file "
+                                           << "";
+        QTest::newRow("save into missing directory") << "acSaveDataFile"
+                                                     << "Cannot create file "
+                                                     << ": No such file or directory";
+        QTest::newRow("save network into missing directory") << "acSaveNetwork"
+                                                             << "Cannot create file "
+                                                             << ": No such file or directory";
     }
     void fileErrorsShowTheirMessage() {
         QFETCH(QString, action);
@@ -240,12 +247,18 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("exclamation") << "There is a problem with the input given!"
                                      << "There is a problem with the input given!";
-        QTest::newRow("full stop") << "Number of edges must be even." << "Number of edges must be even.";
-        QTest::newRow("letter") << "Cannot open file a" << "Cannot open file a.";
-        QTest::newRow("digit") << "Edge endpoint 7" << "Edge endpoint 7.";
-        QTest::newRow("comma sorts before") << "list," << "list,";
-        QTest::newRow("slash sorts after") << "dir/" << "dir/.";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("full stop") << "Number of edges must be even."
+                                   << "Number of edges must be even.";
+        QTest::newRow("letter") << "Cannot open file a"
+                                << "Cannot open file a.";
+        QTest::newRow("digit") << "Edge endpoint 7"
+                               << "Edge endpoint 7.";
+        QTest::newRow("comma sorts before") << "list,"
+                                            << "list,";
+        QTest::newRow("slash sorts after") << "dir/"
+                                           << "dir/.";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void fullStopRule() {
         QFETCH(QString, message);
@@ -304,8 +317,8 @@ private slots:
     void busyCursorWhileCommandRuns() {
         bool busy = false;
         window->RunCommand([&] {
-            busy = QApplication::overrideCursor() != nullptr &&
-                   QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            busy =
+                QApplication::overrideCursor() != nullptr && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
         });
         QVERIFY(busy);
         QVERIFY(QApplication::overrideCursor() == nullptr);
@@ -536,7 +549,8 @@ private slots:
     void algorithmActionsAppendTheirLines_data() {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("text");
-        QTest::newRow("2-SAT") << "ac2Satisfiability" << "1 2\r\n-1 2\r\n";
+        QTest::newRow("2-SAT") << "ac2Satisfiability"
+                               << "1 2\r\n-1 2\r\n";
         QTest::newRow("strong components") << "acStronglyConnectedComponents" << kSmallNetwork;
         QTest::newRow("biconnectivity") << "acBiconnectedComponents" << kSmallNetwork;
         QTest::newRow("independent set") << "acMaximalIndependentSet" << kSmallNetwork;
@@ -550,7 +564,8 @@ private slots:
             for (const std::string& line : nexorin::ConsoleLinesOf(t)) expected << QString::fromStdString(line);
         };
         nexorin::IndependentSetMap best;
-        if (action == "ac2Satisfiability") nexorin::SolveTwoSatisfiability(crlf, nexorin::CountInputLines(crlf), collect);
+        if (action == "ac2Satisfiability")
+            nexorin::SolveTwoSatisfiability(crlf, nexorin::CountInputLines(crlf), collect);
         if (action == "acStronglyConnectedComponents") nexorin::RunStrongComponentsCommand(crlf, collect);
         if (action == "acBiconnectedComponents") nexorin::RunBiconnectivityCommand(crlf, collect);
         if (action == "acMaximalIndependentSet") nexorin::RunIndependentSetCommand(crlf, collect, best);

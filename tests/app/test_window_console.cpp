@@ -3,9 +3,8 @@
 // Save Data File at the byte level, and Show Degree Statistics.
 
 #include <QApplication>
-#include <cmath>
-#include <QClipboard>
 #include <QChart>
+#include <QClipboard>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QRandomGenerator>
@@ -13,15 +12,16 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include "app/chart_envelope.h"
 #include "app/chart_view.h"
-#include "app/degree_table_model.h"
 #include "app/console_buffer.h"
 #include "app/console_edit.h"
 #include "app/console_file.h"
+#include "app/degree_table_model.h"
 #include "network/console_text.h"
 #include "stats/degree_table.h"
 #include "window_test_support.h"
@@ -175,7 +175,8 @@ private slots:
             for (const QPointF& p : points) {
                 const double t = logarithmic ? (std::log2(p.x()) - std::log2(from)) / (std::log2(to) - std::log2(from))
                                              : (p.x() - from) / (to - from);
-                columnOf.push_back(t < 0 ? -1 : (t * columns >= columns ? columns : static_cast<long long>(t * columns)));
+                columnOf.push_back(t < 0 ? -1
+                                         : (t * columns >= columns ? columns : static_cast<long long>(t * columns)));
             }
             // kept is a subsequence of points; note which indices it took.
             std::vector<bool> taken(points.size(), false);
@@ -299,8 +300,8 @@ private slots:
         QCOMPARE(input->SelectedText(), QString("line\nsecond"));
         // Dragging with the button held.
         QTest::mousePress(view, Qt::LeftButton, {}, PointOf(input, 12));
-        QMouseEvent drag(QEvent::MouseMove, PointOf(input, 15), view->mapToGlobal(PointOf(input, 15)),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent drag(QEvent::MouseMove, PointOf(input, 15), view->mapToGlobal(PointOf(input, 15)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(view, &drag);
         QTest::mouseRelease(view, Qt::LeftButton, {}, PointOf(input, 15));
         QCOMPARE(input->SelectedText(), QString("sec"));

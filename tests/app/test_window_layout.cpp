@@ -8,16 +8,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
-#include <QSignalSpy>
 #include <QMenu>
 #include <QMenuBar>
-#include "app/console_edit.h"
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 #include <memory>
+#include "app/console_edit.h"
 
 #include "app/about_box.h"
 #include "app/band_container.h"
@@ -117,11 +117,16 @@ private slots:
         QTest::addColumn<double>("maximum");
         QTest::addColumn<double>("step");
         QTest::addColumn<double>("value");
-        QTest::newRow("seed") << "seSeed" << "Randomization Seed" << 1.0 << 10000.0 << 1.0 << 1.0;
-        QTest::newRow("vertices") << "seVertexCount" << "Number of Vertices" << 2.0 << 10000.0 << 100.0 << 500.0;
-        QTest::newRow("edges") << "seAvgEdge" << "Average No of Edges" << 1.0 << 100.0 << 1.0 << 6.0;
-        QTest::newRow("smoothing") << "seSmooth" << "Histogram Smoothing" << 0.0 << 100.0 << 1.0 << 3.0;
-        QTest::newRow("radius") << "seCutoffRadius" << "Cutoff Radius" << 0.0 << 4.0 << 0.05 << 1.0;
+        QTest::newRow("seed") << "seSeed"
+                              << "Randomization Seed" << 1.0 << 10000.0 << 1.0 << 1.0;
+        QTest::newRow("vertices") << "seVertexCount"
+                                  << "Number of Vertices" << 2.0 << 10000.0 << 100.0 << 500.0;
+        QTest::newRow("edges") << "seAvgEdge"
+                               << "Average No of Edges" << 1.0 << 100.0 << 1.0 << 6.0;
+        QTest::newRow("smoothing") << "seSmooth"
+                                   << "Histogram Smoothing" << 0.0 << 100.0 << 1.0 << 3.0;
+        QTest::newRow("radius") << "seCutoffRadius"
+                                << "Cutoff Radius" << 0.0 << 4.0 << 0.05 << 1.0;
     }
     void spinEdits() {
         QFETCH(QString, name);
@@ -152,11 +157,16 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<double>("whileTyping");
         QTest::addColumn<double>("afterFocusLoss");
-        QTest::newRow("seed high") << "seSeed" << "20000" << 2000.0 << 10000.0;
-        QTest::newRow("vertices low") << "seVertexCount" << "1" << 500.0 << 2.0;
-        QTest::newRow("edges high") << "seAvgEdge" << "500" << 100.0 << 100.0;
-        QTest::newRow("smoothing high") << "seSmooth" << "250" << 100.0 << 100.0;
-        QTest::newRow("radius high") << "seCutoffRadius" << "9" << 4.0 << 4.0;
+        QTest::newRow("seed high") << "seSeed"
+                                   << "20000" << 2000.0 << 10000.0;
+        QTest::newRow("vertices low") << "seVertexCount"
+                                      << "1" << 500.0 << 2.0;
+        QTest::newRow("edges high") << "seAvgEdge"
+                                    << "500" << 100.0 << 100.0;
+        QTest::newRow("smoothing high") << "seSmooth"
+                                        << "250" << 100.0 << 100.0;
+        QTest::newRow("radius high") << "seCutoffRadius"
+                                     << "9" << 4.0 << 4.0;
     }
     void spinEditCropping() {
         QFETCH(QString, name);
@@ -181,9 +191,12 @@ private slots:
     void checkBoxesTickedCaptionLeft_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("log") << "cbLogarithmicGraph" << "Logarithmic Axis";
-        QTest::newRow("preferential") << "cbPreferentialAttachment" << "Preferential Attachment";
-        QTest::newRow("evolutional") << "cbEvolutional" << "Evolutional Binding";
+        QTest::newRow("log") << "cbLogarithmicGraph"
+                             << "Logarithmic Axis";
+        QTest::newRow("preferential") << "cbPreferentialAttachment"
+                                      << "Preferential Attachment";
+        QTest::newRow("evolutional") << "cbEvolutional"
+                                     << "Evolutional Binding";
     }
     void checkBoxesTickedCaptionLeft() {
         QFETCH(QString, name);
@@ -215,16 +228,29 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("hint");
         QTest::addColumn<bool>("bold");
-        QTest::newRow("load") << "btLoadDataFile" << "Load Data File" << "Loads Pajek *.net file into input console" << false;
-        QTest::newRow("save") << "btSaveDataFile" << "Save Data File" << "Saves the input console's contents to a file" << false;
-        QTest::newRow("from input") << "btLoadNetwork" << "Create Network From Input"
+        QTest::newRow("load") << "btLoadDataFile"
+                              << "Load Data File"
+                              << "Loads Pajek *.net file into input console" << false;
+        QTest::newRow("save") << "btSaveDataFile"
+                              << "Save Data File"
+                              << "Saves the input console's contents to a file" << false;
+        QTest::newRow("from input") << "btLoadNetwork"
+                                    << "Create Network From Input"
                                     << "Creates a graph considering input console contents as a pajek file" << false;
-        QTest::newRow("save network") << "btSaveNetwork" << "Save Network to File"
+        QTest::newRow("save network") << "btSaveNetwork"
+                                      << "Save Network to File"
                                       << "Saves the in-memory network as a pajek file" << false;
-        QTest::newRow("random") << "btCreateRandomGraph" << "Create Random Graph" << "" << true;
-        QTest::newRow("scale-free") << "btCreateNetwork" << "Create Scale-Free Network" << "" << true;
-        QTest::newRow("biological") << "btCreateBiologicalGraph" << "Create Biological Graph" << "" << true;
-        QTest::newRow("export") << "btExport" << "Export Chart and Pajek File"
+        QTest::newRow("random") << "btCreateRandomGraph"
+                                << "Create Random Graph"
+                                << "" << true;
+        QTest::newRow("scale-free") << "btCreateNetwork"
+                                    << "Create Scale-Free Network"
+                                    << "" << true;
+        QTest::newRow("biological") << "btCreateBiologicalGraph"
+                                    << "Create Biological Graph"
+                                    << "" << true;
+        QTest::newRow("export") << "btExport"
+                                << "Export Chart and Pajek File"
                                 << "Saves into a directory named \"data\" under program's executable" << true;
     }
     void buttons() {
@@ -278,26 +304,30 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<QStringList>("captions");
-        QTest::newRow("File") << "piFile" << "File" << QStringList{"piLoadDataFile", "piSaveDataFile", "N1", "piQuit"}
+        QTest::newRow("File") << "piFile"
+                              << "File" << QStringList{"piLoadDataFile", "piSaveDataFile", "N1", "piQuit"}
                               << QStringList{"Load Data File", "Save Data File", "", "Quit"};
-        QTest::newRow("Graph") << "piGraph" << "Graph"
-                               << QStringList{"piLoadNetwork", "piShowDegreeStatistics", "piSaveNetwork", "N2", "piCreateRandomGraph",
-                                              "piCreateScaleFreeNetwork", "piCreateBiologicalGraph", "N3",
-                                              "ExportChartandPajekFile1"}
-                               << QStringList{"Create Network From Input", "Show Degree Statistics",
-                                              "Save Network to File", "",
-                                              "Create Random Graph", "Create Scale-Free Network",
-                                              "Create Biological Graph", "", "Export Chart and Pajek File"};
-        QTest::newRow("Algorithms") << "piAlgorithms" << "Algorithms"
+        QTest::newRow("Graph")
+            << "piGraph"
+            << "Graph"
+            << QStringList{"piLoadNetwork",           "piShowDegreeStatistics",   "piSaveNetwork",           "N2",
+                           "piCreateRandomGraph",     "piCreateScaleFreeNetwork", "piCreateBiologicalGraph", "N3",
+                           "ExportChartandPajekFile1"}
+            << QStringList{"Create Network From Input",  "Show Degree Statistics",    "Save Network to File",    "",
+                           "Create Random Graph",        "Create Scale-Free Network", "Create Biological Graph", "",
+                           "Export Chart and Pajek File"};
+        QTest::newRow("Algorithms") << "piAlgorithms"
+                                    << "Algorithms"
                                     << QStringList{"piSolve2SAT", "piStronglyConnectedComponents",
                                                    "piBiconnectedComponents", "piMaximalIndependentSet"}
                                     << QStringList{"2 Satisfiability (2SAT)", "Strongly Connected Components",
                                                    "Biconnected Components", "Maximal Independent Set"};
-        QTest::newRow("Help") << "piHelp" << "Help" << QStringList{"piAbout"} << QStringList{"About"};
-        QTest::newRow("popupOutput") << "popupOutput" << "" << QStringList{"ClearOutputConsole1"}
-                                     << QStringList{"Clear Output Console"};
-        QTest::newRow("popupExport") << "popupExport" << "" << QStringList{"acExport1"}
-                                     << QStringList{"Export Chart and Pajek File"};
+        QTest::newRow("Help") << "piHelp"
+                              << "Help" << QStringList{"piAbout"} << QStringList{"About"};
+        QTest::newRow("popupOutput") << "popupOutput"
+                                     << "" << QStringList{"ClearOutputConsole1"} << QStringList{"Clear Output Console"};
+        QTest::newRow("popupExport") << "popupExport"
+                                     << "" << QStringList{"acExport1"} << QStringList{"Export Chart and Pajek File"};
     }
     void menus() {
         QFETCH(QString, menu);
@@ -371,10 +401,20 @@ private slots:
     }
 
     void tabOrderOfQuorvel() {
-        const QStringList order = {"seSeed", "seVertexCount", "seAvgEdge", "seSmooth", "cbLogarithmicGraph",
-                                   "btCreateRandomGraph", "btCreateNetwork", "cbPreferentialAttachment",
-                                   "btCreateBiologicalGraph", "cbEvolutional", "cbDistanceMetric",
-                                   "cbProbabilityCutoff", "seCutoffRadius", "btExport"};
+        const QStringList order = {"seSeed",
+                                   "seVertexCount",
+                                   "seAvgEdge",
+                                   "seSmooth",
+                                   "cbLogarithmicGraph",
+                                   "btCreateRandomGraph",
+                                   "btCreateNetwork",
+                                   "cbPreferentialAttachment",
+                                   "btCreateBiologicalGraph",
+                                   "cbEvolutional",
+                                   "cbDistanceMetric",
+                                   "cbProbabilityCutoff",
+                                   "seCutoffRadius",
+                                   "btExport"};
         QStringList seen;
         QWidget* start = Find<QWidget>(*window, "seSeed");
         QWidget* w = start;

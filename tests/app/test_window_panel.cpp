@@ -111,7 +111,8 @@ private slots:
         QCOMPARE(panel->viewport()->width(), kContentWidth);
         QCOMPARE(panel->width(), kContentWidth + panel->verticalScrollBar()->width());
         // Collapsing every band leaves nothing to scroll; the panel narrows back.
-        for (const char* band : {"bandInputCaption", "bandQuorvelCaption"}) Find<QAbstractButton>(*window, band)->click();
+        for (const char* band : {"bandInputCaption", "bandQuorvelCaption"})
+            Find<QAbstractButton>(*window, band)->click();
         QTRY_VERIFY(!panel->verticalScrollBar()->isVisible());
         Screenshot(*window, "panel_collapsed");
         QCOMPARE(panel->width(), kContentWidth);
@@ -126,8 +127,7 @@ private slots:
         QTest::newRow("fits") << "ab cd" << 50 << QStringList{"ab cd"} << 16;
         QTest::newRow("longest first line") << "aaa bbb ccc" << 70 << QStringList{"aaa bbb", "ccc"} << 16;
         QTest::newRow("comma nearby") << "aaaaaaaa, bb cc" << 120 << QStringList{"aaaaaaaa,", "bb cc"} << 16;
-        QTest::newRow("comma too far back") << "a, bbbbbbbbbb c d" << 150 << QStringList{"a, bbbbbbbbbb c", "d"}
-                                            << 16;
+        QTest::newRow("comma too far back") << "a, bbbbbbbbbb c d" << 150 << QStringList{"a, bbbbbbbbbb c", "d"} << 16;
         QTest::newRow("second line must fit") << "aaaa bbbbbbbb" << 90 << QStringList{"aaaa", "bbbbbbbb"} << 16;
     }
 

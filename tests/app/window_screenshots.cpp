@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
-#include <QMessageBox>
 #include <QDir>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTest>

@@ -114,10 +114,10 @@ TEST(CliChartImage, EachFormatByItsExtension) {
     const std::string dir = MakeTempDir("cli-chart-image");
     for (const bool linear : {false, true}) {
         SCOPED_TRACE(linear ? "linear" : "logarithmic");
-        std::vector<std::string> args = {"generate", "scale-free", "-o", dir + "/net.txt",
-                                         "--degree-chart", dir + "/degree.txt", "--age-chart", dir + "/age.txt",
-                                         "--degree-chart-image", dir + "/degree.svg",
-                                         "--age-chart-image", dir + "/age.SVG"};
+        std::vector<std::string> args = {"generate",          "scale-free",        "-o",
+                                         dir + "/net.txt",    "--degree-chart",    dir + "/degree.txt",
+                                         "--age-chart",       dir + "/age.txt",    "--degree-chart-image",
+                                         dir + "/degree.svg", "--age-chart-image", dir + "/age.SVG"};
         if (linear) args.push_back("--linear");
         CliResult r = RunCli(args);
         ASSERT_EQ(r.status, 0) << r.err;

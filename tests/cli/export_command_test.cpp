@@ -48,7 +48,9 @@ void CheckChartFile(const std::string& path, std::size_t points, const std::stri
     ASSERT_TRUE(drawing.converted) << drawing.problem;
     EXPECT_NEAR(drawing.width / drawing.height, 1000.0 / 700.0, 0.01);
     EXPECT_EQ(drawing.RedLine().size(), points);
-    if (!title.empty()) EXPECT_TRUE(drawing.HasText(title));
+    if (!title.empty()) {
+        EXPECT_TRUE(drawing.HasText(title));
+    }
 }
 
 struct ExportCase {
@@ -64,9 +66,11 @@ TEST(CliExport, EveryGeneratorWritesBothChartsAndTheNetwork) {
         {{"scale-free", "--smooth", "5"}, "Scale-Free Graph (500 nodes, m = 6)", true},
         {{"scale-free", "--uniform", "--linear", "--avg-edges", "3"}, "Scale-Free Graph (500 nodes, m = 3)", false},
         {{"biological", "--radius", "0.3", "--smooth", "0"},
-         "Biological Graph (500 nodes, m = 6, 2D Euclid, cutoff method = Uniform, radius = 0.30)", true},
+         "Biological Graph (500 nodes, m = 6, 2D Euclid, cutoff method = Uniform, radius = 0.30)",
+         true},
         {{"biological", "--metric", "3d", "--cutoff", "linear", "--all-at-once", "--linear"},
-         "Biological Graph (500 nodes, m = 6, 3D Euclid, cutoff method = Linear, radius = 1.00)", false},
+         "Biological Graph (500 nodes, m = 6, 3D Euclid, cutoff method = Linear, radius = 1.00)",
+         false},
     };
     for (const ExportCase& c : cases) {
         SCOPED_TRACE(c.title);
@@ -75,7 +79,8 @@ TEST(CliExport, EveryGeneratorWritesBothChartsAndTheNetwork) {
         std::vector<std::string> args = {"generate"};
         args.insert(args.end(), c.args.begin(), c.args.end());
         std::vector<std::string> plain = args;
-        for (const char* extra : {"--export", "-o", "net.txt", "--degree-chart", "degree.txt", "--age-chart", "age.txt"})
+        for (const char* extra :
+             {"--export", "-o", "net.txt", "--degree-chart", "degree.txt", "--age-chart", "age.txt"})
             args.push_back(extra);
         const CliResult r = RunCli(args, dir);
         ASSERT_EQ(r.status, 0) << r.err;
@@ -87,7 +92,8 @@ TEST(CliExport, EveryGeneratorWritesBothChartsAndTheNetwork) {
         EXPECT_EQ(r.err, RunCli(plain, dir).err);
 
         const std::string stem = dir + "/data/" + c.title;
-        EXPECT_EQ(Entries(dir + "/data"), (std::vector<std::string>{c.title + ".net", c.title + ".wmf", c.title + "_age.wmf"}));
+        EXPECT_EQ(Entries(dir + "/data"),
+                  (std::vector<std::string>{c.title + ".net", c.title + ".wmf", c.title + "_age.wmf"}));
         EXPECT_EQ(ReadFile(stem + ".net"), ReadFile(dir + "/net.txt"));
         CheckChartFile(stem + ".wmf", DrawnPoints(ReadFile(dir + "/degree.txt"), c.logarithmic), c.title);
         CheckChartFile(stem + "_age.wmf", DrawnPoints(ReadFile(dir + "/age.txt"), c.logarithmic), "");
@@ -126,9 +132,13 @@ TEST(CliExport, AFileThatCannotBeCreatedStopsTheExportThere) {
         ExpectCannotCreate(LastLine(r.err), "data/" + kRandomTitle + suffixes[failing], true);
         for (std::size_t i = 0; i < suffixes.size(); ++i) {
             const fs::path path = dir + "/data/" + kRandomTitle + suffixes[i];
-            if (i < failing) EXPECT_TRUE(fs::is_regular_file(path) && fs::file_size(path) > 0) << path;
-            if (i == failing) EXPECT_TRUE(fs::is_directory(path) && fs::is_empty(path)) << path;
-            if (i > failing) EXPECT_FALSE(fs::exists(path)) << path;
+            if (i < failing) {
+                EXPECT_TRUE(fs::is_regular_file(path) && fs::file_size(path) > 0) << path;
+            } else if (i == failing) {
+                EXPECT_TRUE(fs::is_directory(path) && fs::is_empty(path)) << path;
+            } else {
+                EXPECT_FALSE(fs::exists(path)) << path;
+            }
         }
         EXPECT_EQ(Entries(dir + "/data").size(), failing + 1);  // no temporary file left behind
         fs::remove_all(dir);

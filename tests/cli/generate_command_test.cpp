@@ -38,8 +38,8 @@ TEST(CliGenerate, EveryModelAndOptionMatchesThePlainAlgorithms) {
         for (const char* cutoff : {"uniform", "linear"}) {
             for (bool allAtOnce : {false, true}) {
                 for (const char* radius : {"0", "0.35", "4"}) {
-                    std::vector<std::string> args{"biological", "--metric", metric, "--cutoff", cutoff,
-                                                  "--radius", radius};
+                    std::vector<std::string> args{"biological", "--metric", metric, "--cutoff",
+                                                  cutoff,       "--radius", radius};
                     if (allAtOnce) args.push_back("--all-at-once");
                     const std::string method = std::string(cutoff) == "linear" ? "Linear" : "Uniform";
                     cases.push_back({args, "Biological Graph created with " + method + " Probability (" +
@@ -87,9 +87,9 @@ TEST(CliGenerate, EveryModelAndOptionMatchesThePlainAlgorithms) {
 TEST(CliGenerate, TableAndChartFiles) {
     const std::string dir = MakeTempDir("cli-generate-files");
     // Seed 1, 6 vertices, 2 attempts, preferential: degrees 5, 3, 3, 2, 1, 2.
-    const CliResult r = RunCli({"generate", "scale-free", "--vertices", "6", "--avg-edges", "2", "-o", dir + "/net.net",
-                                "--table", dir + "/t.txt", "--degree-chart", dir + "/d.txt", "--age-chart",
-                                dir + "/a.txt", "--smooth", "0"});
+    const CliResult r =
+        RunCli({"generate", "scale-free", "--vertices", "6", "--avg-edges", "2", "-o", dir + "/net.net", "--table",
+                dir + "/t.txt", "--degree-chart", dir + "/d.txt", "--age-chart", dir + "/a.txt", "--smooth", "0"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(ReadFile(dir + "/t.txt"),

@@ -62,8 +62,8 @@ TEST(CliStats, SmallFileGivesTheTableAndCharts) {
     const std::string dir = MakeTempDir("cli-stats-small");
     // 1-2, 2-3, 2-4 both ways, 4->5 one way, 5->5 a self-loop, 6 alone.
     WriteFile(dir + "/net.net", "*Vertices 6\r\n*Edges\r\n1 2\r\n2 1\r\n2 3\r\n3 2\r\n2 4\r\n4 2\r\n4 5\r\n5 5\r\n");
-    const CliResult r = RunCli({"stats", dir + "/net.net", "--table", dir + "/t.txt", "--degree-chart",
-                                dir + "/d.txt", "--age-chart", dir + "/a.txt", "--smooth", "0"});
+    const CliResult r = RunCli({"stats", dir + "/net.net", "--table", dir + "/t.txt", "--degree-chart", dir + "/d.txt",
+                                "--age-chart", dir + "/a.txt", "--smooth", "0"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "Creating Network from Input.\nDone.\n");
@@ -79,8 +79,8 @@ TEST(CliStats, RandomFilesGiveWhatTheCoreComputes) {
     for (const char* smooth : {"0", "2", "3"}) {
         const std::string text = RandomPajek(random, 300, 1500);
         WriteFile(dir + "/in.net", text);
-        std::vector<std::string> args{"stats", dir + "/in.net", "--table", dir + "/t.txt", "--degree-chart",
-                                      dir + "/d.txt", "--age-chart", dir + "/a.txt"};
+        std::vector<std::string> args{"stats",          dir + "/in.net", "--table",     dir + "/t.txt",
+                                      "--degree-chart", dir + "/d.txt",  "--age-chart", dir + "/a.txt"};
         if (std::string(smooth) != "3") args.insert(args.end(), {"--smooth", smooth});
         const CliResult r = RunCli(args);
         ASSERT_EQ(r.status, 0) << r.err;
@@ -127,8 +127,9 @@ TEST(CliStats, ImpossibleFitIsAnErrorAfterTheOtherOutputs) {
     const CliResult r = RunCli({"stats", dir + "/in.net", "--fit", "--table", dir + "/t.txt"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "Creating Network from Input.\nDone.\nCannot fit a power law: fewer than 2 distinct positive "
-                     "degrees\n");
+    EXPECT_EQ(r.err,
+              "Creating Network from Input.\nDone.\nCannot fit a power law: fewer than 2 distinct positive "
+              "degrees\n");
     EXPECT_EQ(ReadFile(dir + "/t.txt"), "Vertex\tVal\tLabel\n1\t1\t\n2\t1\t\n3\t1\t\n4\t1\t\n");
 
     const CliResult small = RunCli({"generate", "random", "--vertices", "8", "-o", dir + "/r.net", "--fit"});

@@ -89,9 +89,9 @@ TEST(BiologicalGraph, TwoVerticesOnEitherSideOfTheRadius) {
         {DistanceMetric::Euclid3D, 1.15f, true},
     };
     for (const Case& c : cases) {
-        for (auto [method, evolutional] : {std::pair{CutoffMethod::Uniform, true},
-                                           std::pair{CutoffMethod::Uniform, false},
-                                           std::pair{CutoffMethod::Linear, true}}) {
+        for (auto [method, evolutional] :
+             {std::pair{CutoffMethod::Uniform, true}, std::pair{CutoffMethod::Uniform, false},
+              std::pair{CutoffMethod::Linear, true}}) {
             Graph graph;
             graph.Initialize(2);
             RandomSource source;
@@ -104,8 +104,7 @@ TEST(BiologicalGraph, TwoVerticesOnEitherSideOfTheRadius) {
 }
 
 TEST(BiologicalGraph, LinearAllAtOnceBindsTheCentreToItself) {
-    const BiologicalGraphOptions options =
-        Options(DistanceMetric::Euclid2D, CutoffMethod::Linear, false, 1.05f);
+    const BiologicalGraphOptions options = Options(DistanceMetric::Euclid2D, CutoffMethod::Linear, false, 1.05f);
     Graph graph;
     graph.Initialize(2);
     RandomSource source;
@@ -180,11 +179,14 @@ TEST(BiologicalGraph, MatchesThePlainSchedulesOnManySmallSettings) {
         Graph placed;
         placed.Initialize(n);
         RandomSource placing;
-        BuildBiologicalGraph(placed, [&] {
-            BiologicalGraphOptions none = options;
-            none.avgEdge = 0;
-            return none;
-        }(), placing);
+        BuildBiologicalGraph(
+            placed,
+            [&] {
+                BiologicalGraphOptions none = options;
+                none.avgEdge = 0;
+                return none;
+            }(),
+            placing);
         float radius = 0.0f;
         switch (rng() % 6) {
             case 0: radius = 0.0f; break;

@@ -33,9 +33,9 @@ TEST(RandomGraph, SeedOneSixVerticesTwoEdges) {
         if (b == a) b = (b + 1) % 6;
         pairs.emplace_back(a, b);
     }
-    EXPECT_EQ(pairs, (std::vector<std::pair<std::int32_t, std::int32_t>>{
-                         {1, 0}, {2, 4}, {0, 3}, {2, 0}, {0, 3}, {1, 2},
-                         {4, 2}, {5, 3}, {1, 4}, {4, 3}, {5, 1}, {4, 5}}));
+    EXPECT_EQ(pairs,
+              (std::vector<std::pair<std::int32_t, std::int32_t>>{
+                  {1, 0}, {2, 4}, {0, 3}, {2, 0}, {0, 3}, {1, 2}, {4, 2}, {5, 3}, {1, 4}, {4, 3}, {5, 1}, {4, 5}}));
 
     Graph graph;
     graph.Initialize(6);

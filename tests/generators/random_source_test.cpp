@@ -51,8 +51,7 @@ void LongStepByHalves(std::uint32_t& low, std::uint32_t& high) {
     const std::uint64_t p = static_cast<std::uint64_t>(low) * 0x4E35u;
     const std::uint64_t pPlusOne = (p & 0xFFFFFFFFull) + 1u;
     const std::uint32_t carry = static_cast<std::uint32_t>(pPlusOne >> 32);
-    const std::uint32_t newHigh =
-        high * 0x4E35u + low * 0x15Au + static_cast<std::uint32_t>(p >> 32) + carry;
+    const std::uint32_t newHigh = high * 0x4E35u + low * 0x15Au + static_cast<std::uint32_t>(p >> 32) + carry;
     low = static_cast<std::uint32_t>(pPlusOne);
     high = newHigh;
 }

@@ -98,8 +98,7 @@ class AtomicFile : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() /
-              ("nexorin-atomic-" + std::to_string(::getpid()) + "-" + info->name());
+        dir = fs::temp_directory_path() / ("nexorin-atomic-" + std::to_string(::getpid()) + "-" + info->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         fs::permissions(dir, fs::perms(0755));  // others may enter (the tests run as nobody)
@@ -134,13 +133,17 @@ TEST_F(AtomicFile, ReplacesTheFileAtTheEndOfItsLinks) {
              Put(d / "real.net", kOld);
              fs::create_symlink("real.net", d / "link.net");
          },
-         "link.net", "real.net", {"link.net"}},
+         "link.net",
+         "real.net",
+         {"link.net"}},
         {"absolute link",
          [](const fs::path& d) {
              Put(d / "real.net", kOld);
              fs::create_symlink(d / "real.net", d / "link.net");
          },
-         "link.net", "real.net", {"link.net"}},
+         "link.net",
+         "real.net",
+         {"link.net"}},
         {"chain through a subdirectory",
          [](const fs::path& d) {
              fs::create_directory(d / "sub");
@@ -148,10 +151,14 @@ TEST_F(AtomicFile, ReplacesTheFileAtTheEndOfItsLinks) {
              fs::create_symlink("sub/b", d / "a");
              fs::create_symlink("../real.net", d / "sub" / "b");
          },
-         "a", "real.net", {"a", "sub/b"}},
+         "a",
+         "real.net",
+         {"a", "sub/b"}},
         {"dangling link",
          [](const fs::path& d) { fs::create_symlink("created.net", d / "link.net"); },
-         "link.net", "created.net", {"link.net"}},
+         "link.net",
+         "created.net",
+         {"link.net"}},
     };
     for (const TargetCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -175,12 +182,9 @@ struct ModeCase {
 
 TEST_F(AtomicFile, KeepsTheReplacedModeAndGivesANewFileTheUsualOne) {
     const std::vector<ModeCase> cases = {
-        {"new, umask 022", -1, 022, 0644},
-        {"new, umask 077", -1, 077, 0600},
-        {"private file", 0600, 022, 0600},
-        {"group-readable file", 0640, 077, 0640},
-        {"executable file", 0755, 077, 0755},
-        {"read-only file", 0444, 022, 0444},
+        {"new, umask 022", -1, 022, 0644},    {"new, umask 077", -1, 077, 0600},
+        {"private file", 0600, 022, 0600},    {"group-readable file", 0640, 077, 0640},
+        {"executable file", 0755, 077, 0755}, {"read-only file", 0444, 022, 0444},
     };
     for (const ModeCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -322,8 +326,7 @@ TEST_F(AtomicFile, SaysWhyAFileCannotBeCreated) {
         fs::remove_all(dir);
         fs::create_directories(dir);
         const std::string path = c.prepare(dir);
-        EXPECT_EQ(MessageOf([&] { WriteFileAtomically(path, kNew); }),
-                  "Cannot create file " + path + ": " + c.reason);
+        EXPECT_EQ(MessageOf([&] { WriteFileAtomically(path, kNew); }), "Cannot create file " + path + ": " + c.reason);
         EXPECT_EQ(Temporaries(dir), std::vector<std::string>{});
         EXPECT_FALSE(fs::is_regular_file(dir / "sub")) << "a directory was replaced";
     }

@@ -46,8 +46,12 @@ TEST(CreateNetworkFromInput, NoEdgesStillDone) {
 }
 
 TEST(CreateNetworkFromInput, ErrorsLeaveStoreAndOutputUntouched) {
-    const char* bad[] = {"", "*Vertices 3 *Edges 1", "*Vertices 3 *Edges 1 2 4 1", "*Vertices 3 *Edges 0 1",
-                         "*Vertices 3 *Edges -1 2", "*Vertices 0 *Edges 1 1"};
+    const char* bad[] = {"",
+                         "*Vertices 3 *Edges 1",
+                         "*Vertices 3 *Edges 1 2 4 1",
+                         "*Vertices 3 *Edges 0 1",
+                         "*Vertices 3 *Edges -1 2",
+                         "*Vertices 0 *Edges 1 1"};
     for (const char* text : bad) {
         Session run;
         run.Create("*Vertices 2 *Edges 1 2");
@@ -134,8 +138,9 @@ TEST(CreateNetworkFromInput, KeepsLabelsOfVertexLines) {
     EXPECT_EQ(run.graph.nodes[1].label, "");  // no vertex line
     EXPECT_EQ(run.graph.nodes[2].label, "gamma");
     EXPECT_EQ(run.graph.nodes[3].label, "");
-    EXPECT_EQ(PajekText(run.graph), "*Vertices 4\r\n1 \"alpha beta\"\r\n2 \"\"\r\n3 \"gamma\"\r\n4 \"\"\r\n"
-                                    "*Edges\r\n1 3\r\n");
+    EXPECT_EQ(PajekText(run.graph),
+              "*Vertices 4\r\n1 \"alpha beta\"\r\n2 \"\"\r\n3 \"gamma\"\r\n4 \"\"\r\n"
+              "*Edges\r\n1 3\r\n");
 
     // A later network without labels leaves none of the old ones behind.
     run.Create("*Vertices 4 *Edges");

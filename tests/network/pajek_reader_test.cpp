@@ -39,23 +39,37 @@ struct NumberCase {
 
 TEST(ParseWholeNumber, Rule) {
     const NumberCase cases[] = {
-        {"0", true, 0},           {"42", true, 42},
-        {"+7", true, 7},          {"-7", true, -7},
-        {"007", true, 7},         {"2147483647", true, 2147483647},
+        {"0", true, 0},
+        {"42", true, 42},
+        {"+7", true, 7},
+        {"-7", true, -7},
+        {"007", true, 7},
+        {"2147483647", true, 2147483647},
         {"-2147483648", true, INT32_MIN},
-        {"2147483648", false, 0}, {"-2147483649", false, 0},
+        {"2147483648", false, 0},
+        {"-2147483649", false, 0},
         {"99999999999999999999", false, 0},
-        {"$FF", true, 255},       {"xff", true, 255},
-        {"X10", true, 16},        {"0x10", true, 16},
-        {"0XaB", true, 171},      {"$FFFFFFFF", true, -1},
+        {"$FF", true, 255},
+        {"xff", true, 255},
+        {"X10", true, 16},
+        {"0x10", true, 16},
+        {"0XaB", true, 171},
+        {"$FFFFFFFF", true, -1},
         {"$80000000", true, INT32_MIN},
-        {"$000000001", true, 1},  {"$100000000", false, 0},
-        {"$", false, 0},          {"0x", false, 0},
-        {"-$1", false, 0},        {"+0x1", false, 0},
-        {"$G", false, 0},         {"1.5", false, 0},
-        {"1e3", false, 0},        {"+", false, 0},
-        {"-", false, 0},          {"four", false, 0},
-        {"12a", false, 0},        {"*edges", false, 0},
+        {"$000000001", true, 1},
+        {"$100000000", false, 0},
+        {"$", false, 0},
+        {"0x", false, 0},
+        {"-$1", false, 0},
+        {"+0x1", false, 0},
+        {"$G", false, 0},
+        {"1.5", false, 0},
+        {"1e3", false, 0},
+        {"+", false, 0},
+        {"-", false, 0},
+        {"four", false, 0},
+        {"12a", false, 0},
+        {"*edges", false, 0},
     };
     for (const auto& c : cases) {
         std::int32_t v = 12345;
@@ -81,7 +95,8 @@ Read ReadText(std::string_view text) {
 }
 
 TEST(ReadPajekInput, TypicalFile) {
-    const Read r = ReadText("*Network test\r\n*Vertices 3\r\n1 \"a\"\r\n2 \"b\"\r\n3 \"c\"\r\n*Edges\r\n1 2\r\n2 3\r\n");
+    const Read r =
+        ReadText("*Network test\r\n*Vertices 3\r\n1 \"a\"\r\n2 \"b\"\r\n3 \"c\"\r\n*Edges\r\n1 2\r\n2 3\r\n");
     EXPECT_EQ(r.vertices, 3);
     EXPECT_EQ(r.edges, 2);
     EXPECT_EQ(r.endpoints, (std::vector<std::int32_t>{1, 2, 2, 3}));
@@ -110,9 +125,9 @@ TEST(ReadPajekInput, Errors) {
     const ErrorCase cases[] = {
         {"", messages::kInputProblem},
         {"  \r\n\t ", messages::kInputProblem},
-        {"*Network x 1 2", messages::kInputProblem},         // no vertex keyword
-        {"*Vertices", messages::kInputProblem},              // no count
-        {"*Vertices 3 1 \"a\"", messages::kInputProblem},    // no edge keyword
+        {"*Network x 1 2", messages::kInputProblem},       // no vertex keyword
+        {"*Vertices", messages::kInputProblem},            // no count
+        {"*Vertices 3 1 \"a\"", messages::kInputProblem},  // no edge keyword
         {"*Vertices 3 *Edges 1 2 3", messages::kOddEdgeCount},
         {"*Vertices 3 *Edges 1 2.0", messages::kAlphaToInteger},
         {"*Vertices 3 *Edges 1 2 *Arcs", messages::kAlphaToInteger},
@@ -181,7 +196,7 @@ TEST(ReadPajekInput, ErrorsOfTheNewForms) {
         {"*Vertices 3\n*Edges\n1 c Blue\n", messages::kAlphaToInteger},
         {"*Vertices 3\n*Edges\nc 1 2\n", messages::kAlphaToInteger},
         {"*Vertices 3\n*Edges\n1 2.0 3\n", messages::kAlphaToInteger},
-        {"*Vertices 3\n*Edges\n1\n2 c\n", messages::kAlphaToInteger},  // a pair that goes on takes numbers only
+        {"*Vertices 3\n*Edges\n1\n2 c\n", messages::kAlphaToInteger},         // a pair that goes on takes numbers only
         {"*Vertices 3\n*Edges\n1 2 *Arcs 2 3\n", messages::kAlphaToInteger},  // a keyword starts its line
         {"*Vertices 3\n*Edges\n1 2\n*Matrix\n0 1 0\n", messages::kAlphaToInteger},
         {"*Vertices 3\n*Edges\n1 2\n*Vertices 3\n", messages::kAlphaToInteger},
@@ -235,8 +250,7 @@ TEST(ReadPajekInput, VertexLabels) {
 std::vector<std::int32_t> PairsAsTokens(std::string_view text) {
     TokenList tokens;
     SplitTokens(text, tokens);
-    while (!tokens.empty() && tokens.PopToken() != "*Edges") {
-    }
+    while (!tokens.empty() && tokens.PopToken() != "*Edges") {}
     std::vector<std::int32_t> out;
     while (!tokens.empty()) out.push_back(std::stoi(std::string(tokens.PopToken())));
     return out;

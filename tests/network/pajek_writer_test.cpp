@@ -24,8 +24,9 @@ std::string Slurp(const fs::path& p) {
 class PajekWriterFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("nexorin-writer-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() /
+              ("nexorin-writer-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -94,9 +95,7 @@ TEST(PajekText, LargeNetworkStreamsInPiecesOfAboutAMegabyte) {
 
 TEST_F(PajekWriterFile, SaveReplacesLongerFileCompletely) {
     const fs::path target = dir / "net.net";
-    {
-        std::ofstream(target, std::ios::binary) << std::string(1000, 'x');
-    }
+    { std::ofstream(target, std::ios::binary) << std::string(1000, 'x'); }
     Graph g;
     SaveNetworkToFile(g, target.string());
     EXPECT_EQ(Slurp(target), "*Vertices 0\r\n*Edges\r\n");

@@ -73,7 +73,8 @@ double PlainKs(const Degrees& tail, double alpha, std::int32_t xMin) {
     for (std::int32_t x = xMin; x <= largest; ++x) {
         fitted += std::pow(static_cast<double>(x), -alpha) / z;
         const auto atMost = std::count_if(tail.begin(), tail.end(), [x](std::int32_t k) { return k <= x; });
-        distance = std::max(distance, std::abs(static_cast<double>(atMost) / static_cast<double>(tail.size()) - fitted));
+        distance =
+            std::max(distance, std::abs(static_cast<double>(atMost) / static_cast<double>(tail.size()) - fitted));
     }
     return distance;
 }

@@ -57,8 +57,7 @@ Svg ConvertToSvg(const QString& wmfPath) {
     svg.height = size.captured(2).toDouble();
     const QRegularExpression polyline(R"re(<polyline points="([^"]*)"\s*style="([^"]*)")re");
     for (const auto& match : polyline.globalMatch(svg.text)) {
-        if (!match.captured(2).contains("stroke:red"))
-            continue;
+        if (!match.captured(2).contains("stroke:red")) continue;
         std::vector<QPointF> points;
         for (const QString& pair : match.captured(1).simplified().split(' ', Qt::SkipEmptyParts)) {
             const auto xy = pair.split(',');
@@ -71,8 +70,7 @@ Svg ConvertToSvg(const QString& wmfPath) {
 
 std::vector<QPointF> DecayingSeries(int count) {
     std::vector<QPointF> points;
-    for (int i = 1; i <= count; ++i)
-        points.emplace_back(i, 1.0 + 1000.0 / i + (i % 7));
+    for (int i = 1; i <= count; ++i) points.emplace_back(i, 1.0 + 1000.0 / i + (i % 7));
     return points;
 }
 
@@ -99,8 +97,7 @@ TEST_P(ChartExport, PlayersSeeEverySeriesPointAndTheTitle) {
 
     const auto bytes = ReadBytes(path);
     const auto m = CheckMetafile(bytes);
-    for (const auto& problem : m.problems)
-        ADD_FAILURE() << problem;
+    for (const auto& problem : m.problems) ADD_FAILURE() << problem;
     EXPECT_EQ(m.right, 800 * 15);
     EXPECT_EQ(m.bottom, 500 * 15);
     EXPECT_EQ(m.numberOfObjects, m.peakObjects);
@@ -143,8 +140,7 @@ TEST_P(ChartExport, PlayersSeeEverySeriesPointAndTheTitle) {
 
 INSTANTIATE_TEST_SUITE_P(Series, ChartExport,
                          ::testing::Values(ExportCase{"Linear", 60, false}, ExportCase{"Log2", 60, true},
-                                           ExportCase{"LongLinear", 10000, false},
-                                           ExportCase{"LongLog2", 20000, true}),
+                                           ExportCase{"LongLinear", 10000, false}, ExportCase{"LongLog2", 20000, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChartExportPicture, RendersWithTheRedLineOnAWhitePage) {
@@ -181,7 +177,8 @@ int CrossingLines(const QImage& image, const QRect& plot, bool horizontal) {
     for (int i = -2; i <= along + 2; ++i) {
         int inked = 0;
         for (int j = 4; j < across - 4; ++j) {
-            const QPoint at = horizontal ? QPoint(plot.left() + j, plot.top() + i) : QPoint(plot.left() + i, plot.top() + j);
+            const QPoint at =
+                horizontal ? QPoint(plot.left() + j, plot.top() + i) : QPoint(plot.left() + i, plot.top() + j);
             inked += image.valid(at) && image.pixelColor(at) != QColor(Qt::white);
         }
         const bool crossed = inked > (across - 8) * 9 / 10;
@@ -211,8 +208,8 @@ TEST(ChartExportPicture, ImageMagickDrawsTheGridAndAxisLines) {
     ASSERT_EQ(screen.size(), QSize(800, 500));
 
     const QRectF area = fixture.chart->plotArea();
-    const QRect plot = QRectF(QPointF(fixture.view->mapFromScene(fixture.chart->mapToScene(area.topLeft()))),
-                              area.size()).toRect();
+    const QRect plot =
+        QRectF(QPointF(fixture.view->mapFromScene(fixture.chart->mapToScene(area.topLeft()))), area.size()).toRect();
     for (const bool horizontal : {true, false}) {
         SCOPED_TRACE(horizontal ? "rows" : "columns");
         const int expected = CrossingLines(screen, plot, horizontal);

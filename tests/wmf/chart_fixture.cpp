@@ -12,12 +12,11 @@
 
 namespace nexorin::wmf::test_support {
 
-ChartFixture MakeChart(const QString& title, const std::vector<QPointF>& points, bool logarithmic,
-                       int width, int height) {
+ChartFixture MakeChart(const QString& title, const std::vector<QPointF>& points, bool logarithmic, int width,
+                       int height) {
     ChartFixture f;
     f.series = new QLineSeries;
-    for (const QPointF& p : points)
-        f.series->append(p);
+    for (const QPointF& p : points) f.series->append(p);
     QPen pen(Qt::red);
     pen.setWidth(3);
     f.series->setPen(pen);

@@ -18,8 +18,8 @@ struct ChartFixture {
     QLineSeries* series = nullptr;
 };
 
-ChartFixture MakeChart(const QString& title, const std::vector<QPointF>& points, bool logarithmic,
-                       int width = 800, int height = 500);
+ChartFixture MakeChart(const QString& title, const std::vector<QPointF>& points, bool logarithmic, int width = 800,
+                       int height = 500);
 
 // The view recorded as a metafile and saved to path, as the window's
 // export does.

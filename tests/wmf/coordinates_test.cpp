@@ -12,9 +12,11 @@ namespace nexorin::wmf {
 namespace {
 
 TEST(Coordinates, ScaleKeepsThePictureWithin16Bits) {
-    struct Case { int w, h, scale; };
-    for (const Case c : {Case{800, 500, 15}, Case{2184, 100, 15}, Case{2185, 100, 14},
-                         Case{100, 3000, 10}, Case{40000, 10, 1}, Case{0, 0, 15}}) {
+    struct Case {
+        int w, h, scale;
+    };
+    for (const Case c : {Case{800, 500, 15}, Case{2184, 100, 15}, Case{2185, 100, 14}, Case{100, 3000, 10},
+                         Case{40000, 10, 1}, Case{0, 0, 15}}) {
         EXPECT_EQ(ChooseScale(c.w, c.h), c.scale) << c.w << "x" << c.h;
     }
 }
@@ -59,8 +61,7 @@ TEST(Dashes, PatternRepeatsAlongThePolyline) {
     ASSERT_EQ(dashes.size(), 17);
     double total = 0;
     for (const QPolygonF& d : dashes)
-        for (qsizetype i = 1; i < d.size(); ++i)
-            total += QLineF(d[i - 1], d[i]).length();
+        for (qsizetype i = 1; i < d.size(); ++i) total += QLineF(d[i - 1], d[i]).length();
     EXPECT_NEAR(total, 16 * 4 + 4, 1e-9);
     // The dash across the corner bends with the line.
     EXPECT_EQ(dashes[8].size(), 3);

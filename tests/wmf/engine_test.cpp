@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "wmf/wmf_paint_device.h"
 #include "metafile_checker.h"
+#include "wmf/wmf_paint_device.h"
 
 namespace nexorin::wmf {
 namespace {
@@ -22,11 +22,9 @@ CheckedMetafile PaintInto(int width, int height, Paint&& paint, std::string* kee
         QPainter painter(&device);
         paint(painter);
     }
-    if (keep)
-        *keep = device.bytes();
+    if (keep) *keep = device.bytes();
     auto m = CheckMetafile(device.bytes());
-    for (const auto& problem : m.problems)
-        ADD_FAILURE() << problem;
+    for (const auto& problem : m.problems) ADD_FAILURE() << problem;
     return m;
 }
 
@@ -136,7 +134,7 @@ TEST(PaintEngine, CurvesAndOffPageGeometry) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(moves[0]->I16(1), 750);
     EXPECT_EQ(moves[0]->I16(0), 750);
-    EXPECT_GT(lines[0]->I16(1), 30000);  // cut at the guard, not wrapped to negative
+    EXPECT_GT(lines[0]->I16(1), 30000);    // cut at the guard, not wrapped to negative
     ASSERT_EQ(m.Find(0x0538).size(), 1u);  // the ring: two polygons in one record
     EXPECT_EQ(m.Find(0x0538)[0]->U16(0), 2);
 }
@@ -167,7 +165,9 @@ TEST(PaintEngine, TextIsLatin1) {
     const auto texts = m.Find(0x0A32);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0]->I16(2), 8);
-    EXPECT_EQ(texts[0]->params.substr(8, 8), std::string("\xDC" "ber ? ?", 8));
+    EXPECT_EQ(texts[0]->params.substr(8, 8), std::string("\xDC"
+                                                         "ber ? ?",
+                                                         8));
 }
 
 TEST(PaintEngine, ImagesAndWideDashes) {
@@ -182,11 +182,11 @@ TEST(PaintEngine, ImagesAndWideDashes) {
     const auto dibs = m.Find(0x0F43);
     ASSERT_EQ(dibs.size(), 1u);
     const auto* dib = dibs[0];
-    EXPECT_EQ(dib->I16(3), 3);    // source height
-    EXPECT_EQ(dib->I16(4), 4);    // source width
-    EXPECT_EQ(dib->I16(7), 450);  // destination height
-    EXPECT_EQ(dib->I16(8), 600);  // destination width
-    EXPECT_EQ(dib->I16(9), 150);  // top
+    EXPECT_EQ(dib->I16(3), 3);     // source height
+    EXPECT_EQ(dib->I16(4), 4);     // source width
+    EXPECT_EQ(dib->I16(7), 450);   // destination height
+    EXPECT_EQ(dib->I16(8), 600);   // destination width
+    EXPECT_EQ(dib->I16(9), 150);   // top
     EXPECT_EQ(dib->I16(10), 150);  // left
     // Bottom-up rows of blue-green-red: the top-left pixel is in the last row.
     const std::string_view pixels = dib->params.substr(22 + 40);
@@ -195,8 +195,7 @@ TEST(PaintEngine, ImagesAndWideDashes) {
     EXPECT_EQ(pixels.substr(24, 3), std::string_view("\xFF\xFF\xFF", 3));
     // A 4 px dashed line: dashes of 16 px and gaps of 8 px, each its own stroke.
     EXPECT_GE(m.Find(0x0213).size(), 4u);
-    for (const auto* pen : m.Find(0x02FA))
-        EXPECT_NE(pen->U16(0) & 0x000F, 1) << "no dash style left to the player";
+    for (const auto* pen : m.Find(0x02FA)) EXPECT_NE(pen->U16(0) & 0x000F, 1) << "no dash style left to the player";
 }
 
 }  // namespace

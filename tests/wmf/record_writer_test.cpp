@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "wmf/wmf_record_writer.h"
 #include "metafile_checker.h"
+#include "wmf/wmf_record_writer.h"
 
 namespace nexorin::wmf {
 namespace {
@@ -22,9 +22,9 @@ TEST(RecordWriter, HeadersOfAnEmptyPicture) {
     const std::string bytes = writer.Finish();
     ASSERT_EQ(bytes.size(), 22u + 18u + 6u);
     EXPECT_EQ(bytes.substr(0, 4), std::string("\xD7\xCD\xC6\x9A", 4));
-    EXPECT_EQ(WordAt(bytes, 20), 0x55A5);           // the checksum of this box and inch
+    EXPECT_EQ(WordAt(bytes, 20), 0x55A5);  // the checksum of this box and inch
     EXPECT_EQ(bytes.substr(22, 6), std::string("\x01\x00\x09\x00\x00\x03", 6));
-    EXPECT_EQ(WordAt(bytes, 28), 12);               // header 9 + end record 3 words
+    EXPECT_EQ(WordAt(bytes, 28), 12);  // header 9 + end record 3 words
     const auto m = CheckMetafile(bytes);
     EXPECT_TRUE(m.problems.empty()) << m.problems.front();
     EXPECT_EQ(m.right, 800);
@@ -48,8 +48,7 @@ TEST(RecordWriter, ParametersInTheOrderPlayersReadThem) {
     EXPECT_EQ(ext.I16(0), 500);  // height first
     EXPECT_EQ(ext.I16(1), 800);
     const auto& rect = m.records[1];  // bottom, right, top, left
-    EXPECT_EQ(std::vector<int>({rect.I16(0), rect.I16(1), rect.I16(2), rect.I16(3)}),
-              std::vector<int>({4, 3, 2, 1}));
+    EXPECT_EQ(std::vector<int>({rect.I16(0), rect.I16(1), rect.I16(2), rect.I16(3)}), std::vector<int>({4, 3, 2, 1}));
     const auto& poly = m.records[2];  // count, then x, y pairs
     EXPECT_EQ(std::vector<int>({poly.I16(0), poly.I16(1), poly.I16(2), poly.I16(3), poly.I16(4)}),
               std::vector<int>({2, 10, 20, 30, 40}));

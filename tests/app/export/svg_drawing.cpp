@@ -104,8 +104,7 @@ SvgDrawing DrawWithWmf2Svg(const std::string& wmfPath) {
     for (std::size_t at = svg.find('<'); at != std::string::npos; at = svg.find('<', at + 1)) {
         const bool polyline = svg.compare(at, 10, "<polyline ") == 0;
         const bool line = svg.compare(at, 6, "<line ") == 0;
-        if ((!polyline && !line) || AttributeAfter(svg, at, "style").find("stroke:red") == std::string::npos)
-            continue;
+        if ((!polyline && !line) || AttributeAfter(svg, at, "style").find("stroke:red") == std::string::npos) continue;
         if (polyline) {
             drawing.redPolylines.push_back(ParsePoints(AttributeAfter(svg, at, "points")));
         } else {

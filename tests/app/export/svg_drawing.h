@@ -14,8 +14,8 @@ struct SvgPoint {
 };
 
 struct SvgDrawing {
-    bool converted = false;   // wmf2svg ran and wrote a picture
-    std::string problem;      // why not, when it did not
+    bool converted = false;  // wmf2svg ran and wrote a picture
+    std::string problem;     // why not, when it did not
     double width = 0;
     double height = 0;
     std::vector<std::vector<SvgPoint>> redPolylines;  // the series line's runs (lines too), in drawing order

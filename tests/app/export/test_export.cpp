@@ -3,8 +3,8 @@
 // independent player) and by our strict metafile checker.
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QChart>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,8 +16,8 @@
 #include <string>
 
 #include "app/chart_export.h"
-#include "app/console_edit.h"
 #include "app/chart_view.h"
+#include "app/console_edit.h"
 #include "app/fonts.h"
 #include "app/spin_edit.h"
 #include "metafile_checker.h"
@@ -92,8 +92,11 @@ private:
         QVERIFY2(drawing.converted, drawing.problem.c_str());
         QVERIFY(drawing.width > 0 && drawing.height > 0);
         QVERIFY2(qAbs(drawing.width / drawing.height - double(view.width()) / view.height()) < 0.01,
-                 qPrintable(QString("%1 x %2 drawn %3 x %4").arg(view.width()).arg(view.height())
-                                .arg(drawing.width).arg(drawing.height)));
+                 qPrintable(QString("%1 x %2 drawn %3 x %4")
+                                .arg(view.width())
+                                .arg(view.height())
+                                .arg(drawing.width)
+                                .arg(drawing.height)));
         QString texts;
         for (const std::string& text : drawing.texts) texts += QString::fromStdString(text) + " | ";
         if (!title.isEmpty()) QVERIFY2(drawing.HasText(title.toStdString()), qPrintable(texts));
@@ -113,9 +116,16 @@ private:
             if (drawn.isEmpty()) break;
             const QPointF expected = ViewPosition(view, drawn[i]);
             const auto where = [&](const char* reader, QPointF at) {
-                return QString("%1 point %2: %3 at (%4, %5), chart at (%6, %7) (view %8 x %9)").arg(path).arg(i)
-                    .arg(reader).arg(at.x()).arg(at.y()).arg(expected.x()).arg(expected.y())
-                    .arg(view.width()).arg(view.height());
+                return QString("%1 point %2: %3 at (%4, %5), chart at (%6, %7) (view %8 x %9)")
+                    .arg(path)
+                    .arg(i)
+                    .arg(reader)
+                    .arg(at.x())
+                    .arg(at.y())
+                    .arg(expected.x())
+                    .arg(expected.y())
+                    .arg(view.width())
+                    .arg(view.height());
             };
             const QPointF recorded(inFile[i].x / 15.0, inFile[i].y / 15.0);
             QVERIFY2(qAbs(recorded.x() - expected.x()) <= 0.5 / 15 + 1e-9 &&
@@ -188,10 +198,10 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::newRow("random, log, w 3") << "acCreateRandomGraph" << true << 3 << kRandomTitle;
         QTest::newRow("random, linear, w 0") << "acCreateRandomGraph" << false << 0 << kRandomTitle;
-        QTest::newRow("scale-free, log, w 0") << "acCreateScaleFreeGraph" << true << 0
-                                              << "Scale-Free Graph (500 nodes, m = 6)";
-        QTest::newRow("scale-free, linear, w 5") << "acCreateScaleFreeGraph" << false << 5
-                                                 << "Scale-Free Graph (500 nodes, m = 6)";
+        QTest::newRow("scale-free, log, w 0")
+            << "acCreateScaleFreeGraph" << true << 0 << "Scale-Free Graph (500 nodes, m = 6)";
+        QTest::newRow("scale-free, linear, w 5")
+            << "acCreateScaleFreeGraph" << false << 5 << "Scale-Free Graph (500 nodes, m = 6)";
         QTest::newRow("biological, log, w 0") << "acCreateBiologicalGraph" << true << 0 << "";
         QTest::newRow("biological, linear, w 2") << "acCreateBiologicalGraph" << false << 2 << "";
     }
@@ -377,7 +387,8 @@ private slots:
         Trigger("acExport");
         QVERIFY(errors->shown.empty());
         const nexorin::ExportPaths paths = nexorin::ExportPathsFor(kRandomTitle);
-        QCOMPARE(ReadFile(paths.network), QByteArray("*Vertices 3\r\n1 \"\"\r\n2 \"\"\r\n3 \"\"\r\n*Edges\r\n1 2\r\n2 3\r\n"));
+        QCOMPARE(ReadFile(paths.network),
+                 QByteArray("*Vertices 3\r\n1 \"\"\r\n2 \"\"\r\n3 \"\"\r\n*Edges\r\n1 2\r\n2 3\r\n"));
         CheckChartFile(paths.degreeChart, *Chart("DEGREE"), kRandomTitle);
     }
 };
