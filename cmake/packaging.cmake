@@ -5,6 +5,8 @@ include(GNUInstallDirs)
 install(TARGETS nexorin-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(NEXORIN_BUILD_APP)
   install(TARGETS nexorin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # nexorin-cli loads its chart drawing from <prefix>/lib/nexorin when asked to draw.
+  install(TARGETS nexorin-cli-charts LIBRARY DESTINATION lib/nexorin)
 endif()
 
 set(packaging ${PROJECT_SOURCE_DIR}/packaging)

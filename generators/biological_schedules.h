@@ -1,9 +1,9 @@
 #pragma once
 // The four binding schedules of the biological model, on a graph whose
 // vertices are already placed and a source that has drawn the placement.
-// Each one binds exactly the pairs, and takes exactly the draws, of its
-// plain description: collect the candidates of a centre by scanning vertex
-// numbers in ascending order, then draw.
+// Each one binds exactly the pairs, and takes exactly the draws, of the
+// straightforward schedule: collect the candidates of a centre by scanning
+// vertex numbers in ascending order, then draw.
 
 #include <cstdint>
 

@@ -6,7 +6,7 @@ deb=$1
 fail() { echo "package check: $*" >&2; exit 1; }
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for path in ./usr/bin/nexorin ./usr/bin/nexorin-cli \
+for path in ./usr/bin/nexorin ./usr/bin/nexorin-cli ./usr/lib/nexorin/nexorin-cli-charts.so \
             ./usr/share/applications/nexorin.desktop \
             ./usr/share/icons/hicolor/scalable/apps/nexorin.svg \
             ./usr/share/icons/hicolor/48x48/apps/nexorin.png \
@@ -32,6 +32,9 @@ desktop-file-validate "$tmp/usr/share/applications/nexorin.desktop"
 appstreamcli validate --no-net "$tmp/usr/share/metainfo/io.github.nexorin.Nexorin.metainfo.xml" > /dev/null
 zcat "$tmp/usr/share/man/man1/nexorin-cli.1.gz" | grep -q 'generate' || fail "man page lacks the commands"
 "$tmp/usr/bin/nexorin-cli" --version | grep -qF "$(dpkg-deb -f "$deb" Version)" || fail "--version differs from the package"
+# The installed command line finds its chart module where the package puts it.
+"$tmp/usr/bin/nexorin-cli" generate random --vertices 50 -o "$tmp/net.net" --degree-chart-image "$tmp/degree.png" 2> /dev/null
+file "$tmp/degree.png" | grep -q 'PNG image' || fail "the installed nexorin-cli drew no chart image"
 
 # lintian's errors fail the check; warnings are shown.
 lintian --tag-display-limit 0 "$deb" | tee "$tmp/lintian.txt" || true
