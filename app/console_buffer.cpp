@@ -162,7 +162,8 @@ void ConsoleBuffer::Replace(std::size_t position, std::size_t length, std::strin
     lineGapEnd_ += CountBreaks(bytes_.data() + gapEnd_, length);
     gapEnd_ += length;
 
-    std::memcpy(bytes_.data() + gapStart_, text.data(), text.size());
+    // An empty view may carry a null pointer, which memcpy must not see.
+    if (!text.empty()) std::memcpy(bytes_.data() + gapStart_, text.data(), text.size());
     gapStart_ += text.size();
 
     for (std::size_t i = 0; i < text.size(); ++i) {
