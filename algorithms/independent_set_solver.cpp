@@ -197,10 +197,11 @@ private:
 // set takes at most one vertex of each class, so a vertex's class number
 // bounds what it and the vertices before it can add. Only vertices whose
 // class number exceeds skip are listed: the others cannot lead to a larger
-// set. Vertices that would be listed are first tried in the unlisted
-// classes, which lists fewer of them.
+// set. With propagation given, vertices that would be listed are first
+// moved into the unlisted classes or shown to add nothing to them, which
+// lists fewer of them.
 void ColourClasses(const std::vector<VertexBitset>& rows, Level& level, std::int32_t skip, VertexBitset& rest,
-                   VertexBitset& cls, std::vector<VertexBitset>& classes, ClassPropagation& propagation) {
+                   VertexBitset& cls, std::vector<VertexBitset>& classes, ClassPropagation* propagation) {
     level.order.clear();
     level.colour.clear();
     rest = level.candidates;
@@ -219,13 +220,13 @@ void ColourClasses(const std::vector<VertexBitset>& rows, Level& level, std::int
             members.Set(v);
         }
     }
-    if (k == skip && k > 0 && rest.Any()) {
-        propagation.Reset(classes, static_cast<std::size_t>(k), limit);
+    if (propagation != nullptr && k == skip && k > 0 && rest.Any()) {
+        propagation->Reset(classes, static_cast<std::size_t>(k), limit);
         for (std::size_t v = rest.NextFrom(0, limit); v < limit; v = rest.NextFrom(v + 1, limit)) {
-            if (propagation.Recolour(rows, classes, v)) rest.Reset(v);
+            if (propagation->Recolour(rows, classes, v)) rest.Reset(v);
         }
         for (std::size_t v = rest.NextFrom(0, limit); v < limit; v = rest.NextFrom(v + 1, limit)) {
-            if (propagation.Absorbs(rows, classes, v)) rest.Reset(v);
+            if (propagation->Absorbs(rows, classes, v)) rest.Reset(v);
         }
     }
     while (rest.Any()) {
@@ -460,6 +461,13 @@ void IndependentSetSolver::Renumber() {
         positionOf_[pick] = static_cast<std::int32_t>(i);
         rows_[pick].ForEach([&](std::size_t u) { --degree[u]; });
     }
+    // Moving members and propagation proofs pay where conflicts are few and
+    // classes small; with many conflicts plain first-fit classes are cheaper
+    // (measured on random networks: 3.5 s against 6.3 s at 600 vertices and
+    // half the pairs in conflict, 3.6 s against 10.7 s at 200 and a tenth).
+    std::size_t conflicts = 0;
+    for (const VertexBitset& row : rows_) conflicts += row.Count();
+    tighten_ = 4 * conflicts <= size_ * (size_ - 1);
     orderedRows_.assign(size_, VertexBitset(size_));
     for (std::size_t v = 0; v < size_; ++v) {
         VertexBitset& row = orderedRows_[static_cast<std::size_t>(positionOf_[v])];
@@ -499,7 +507,8 @@ std::int32_t IndependentSetSolver::ColourSearch(const VertexBitset& within, std:
     VertexBitset rest;
     VertexBitset cls;
     std::vector<VertexBitset> classes;
-    ClassPropagation propagation;
+    ClassPropagation tightening;
+    ClassPropagation* propagation = tighten_ ? &tightening : nullptr;
     std::vector<Level> levels(1);
     levels[0].candidates = std::move(candidates);
     ColourClasses(rows, levels[0], best, rest, cls, classes, propagation);

@@ -48,6 +48,7 @@ private:
     std::vector<VertexBitset> orderedRows_;
     std::vector<std::int32_t> vertexAt_;
     std::vector<std::int32_t> positionOf_;
+    bool tighten_ = true;
     std::size_t size_ = 0;
     std::uint32_t steps_ = 0;
 };
