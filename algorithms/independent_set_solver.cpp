@@ -548,12 +548,13 @@ std::int32_t IndependentSetSolver::ColourSearch(const VertexBitset& within, std:
 }
 
 // Repeatedly takes a vertex with fewest neighbours left and drops them.
-std::vector<std::int32_t> IndependentSetSolver::GreedySet(const VertexBitset& within) const {
+std::vector<std::int32_t> IndependentSetSolver::GreedySet(const VertexBitset& within) {
     std::vector<std::int32_t> degree(size_, 0);
     within.ForEach([&](std::size_t v) { degree[v] = static_cast<std::int32_t>(rows_[v].CountAnd(within)); });
     VertexBitset left = within;
     std::vector<std::int32_t> taken;
     while (left.Any()) {
+        Poll();
         std::size_t pick = size_;
         left.ForEach([&](std::size_t v) {
             if (pick == size_ || degree[v] < degree[pick]) pick = v;
