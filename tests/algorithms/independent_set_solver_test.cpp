@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <random>
 #include <vector>
 
+#include "network/cancellation.h"
 #include "reference_algorithms.h"
 
 namespace nexorin {
@@ -107,6 +109,17 @@ TEST(IndependentSetSolver, FirstLargestSetMatchesTheDefinition) {
         IndependentSetSolver solver(net.rows);
         ASSERT_EQ(solver.FirstLargestSet(), FirstLargestByDefinition(net)) << n << " " << percent << " " << round;
     }
+}
+
+TEST(IndependentSetSolver, StopsWhenCancelled) {
+    // Sparse enough for the propagation proofs, too large to end before the
+    // first poll.
+    std::mt19937 rng(47);
+    const Network net = RandomNetwork(rng, 150, 10);
+    const std::atomic<bool> cancelled{true};
+    const CancellationScope scope(cancelled);
+    IndependentSetSolver solver(net.rows);
+    EXPECT_THROW(solver.FirstLargestSet(), CommandCancelled);
 }
 
 }  // namespace
