@@ -564,9 +564,7 @@ std::vector<std::int32_t> IndependentSetSolver::GreedySet(const VertexBitset& wi
         gone.AssignAnd(rows_[pick], left);
         gone.Set(pick);
         left.AndNotWith(gone);
-        gone.ForEach([&](std::size_t u) {
-            rows_[u].ForEach([&](std::size_t x) { --degree[x]; });
-        });
+        gone.ForEach([&](std::size_t u) { rows_[u].ForEach([&](std::size_t x) { --degree[x]; }); });
     }
     std::sort(taken.begin(), taken.end());
     return taken;
