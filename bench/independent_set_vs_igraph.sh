@@ -29,6 +29,8 @@ run() {
     rss=$(awk -F': ' '/Maximum resident set size/ {printf "%.0f", $2 / 1024}' "$work/time")
     if [ "$status" = 124 ]; then
         result="stopped after $limit s"
+    elif [ "$status" != 0 ]; then
+        result="failed: $(tail -n 1 "$work/stderr")"
     else
         result=$(tail -n 3 "$work/stdout" | awk 'NF {print NF " vertices"; exit}')
     fi
