@@ -100,6 +100,33 @@ TEST(IndependentSetSolver, LargestMatchesPlainBranching) {
     }
 }
 
+// Sparse networks by average degree, where the networks fall apart into
+// parts as vertices are taken and the reductions do most of the work.
+TEST(IndependentSetSolver, MatchesTheDefinitionOnSparseNetworks) {
+    std::mt19937 rng(47);
+    for (const int degree : {2, 3, 4, 5, 6}) {
+        for (int round = 0; round < 40; ++round) {
+            const std::int32_t n = 24 + static_cast<std::int32_t>(rng() % 12);
+            const int percent = (100 * degree + (n - 1) / 2) / (n - 1);
+            const Network net = RandomNetwork(rng, n, percent);
+            std::vector<std::int32_t> all;
+            VertexBitset within(static_cast<std::size_t>(n));
+            for (std::int32_t v = 0; v < n; ++v) {
+                all.push_back(v);
+                within.Set(static_cast<std::size_t>(v));
+            }
+            const std::int32_t expected = reference::LargestIndependentSetSize(net.adjacent, all);
+            IndependentSetSolver solver(net.rows);
+            std::vector<std::int32_t> witness;
+            ASSERT_EQ(solver.Largest(within, -1, n, witness), expected) << n << " " << degree << " " << round;
+            EXPECT_EQ(static_cast<std::int32_t>(witness.size()), expected);
+            EXPECT_TRUE(Independent(net, witness));
+            ASSERT_EQ(IndependentSetSolver(net.rows).FirstLargestSet(), FirstLargestByDefinition(net))
+                << n << " " << degree << " " << round;
+        }
+    }
+}
+
 TEST(IndependentSetSolver, FirstLargestSetMatchesTheDefinition) {
     std::mt19937 rng(43);
     for (int round = 0; round < 150; ++round) {
