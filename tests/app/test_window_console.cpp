@@ -61,17 +61,9 @@ std::size_t RandomPosition(QRandomGenerator& random, const std::string& text) {
 }
 }  // namespace
 
-class TestWindowConsole : public QObject {
+class TestWindowConsole : public WindowTestCase {
     Q_OBJECT
 private:
-    std::unique_ptr<TFMain> window;
-    std::unique_ptr<ErrorBoxRecorder> errors;
-    std::unique_ptr<DialogAnswers> dialogs;
-    std::unique_ptr<QTemporaryDir> dir;
-
-    ConsoleEdit* Input() { return Find<ConsoleEdit>(*window, "INPUT"); }
-    QString Path(const char* name) { return dir->filePath(name); }
-    void Trigger(const char* action) { FindAction(*window, action)->trigger(); }
     std::string InputBytes() { return std::string(Input()->Bytes()); }
 
     // Shows the input page and gives its console the keyboard.
@@ -91,21 +83,23 @@ private:
     }
 
 private slots:
-    void init() {
-        window = std::make_unique<TFMain>();
-        errors = std::make_unique<ErrorBoxRecorder>(*window);
-        dialogs = std::make_unique<DialogAnswers>(*window);
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-    }
-    void cleanup() {
-        window.reset();
-        errors.reset();
-        dialogs.reset();
-        dir.reset();
-    }
+    void init() { OpenWindow(); }
+    void cleanup() { CloseWindow(); }
 
     // --- The store -------------------------------------------------------
+
+    // A cleared or replaced console lets go of the large text it held.
+    void storeFreesALargeTextWhenReplaced() {
+        const std::string large = std::string(1 << 20, 'x') + "\r\n" + std::string(1 << 20, 'y');
+        for (const std::string& next : {std::string(), std::string("1 2\r\n"), std::string(1000, 'z')}) {
+            ConsoleBuffer buffer;
+            buffer.Assign(large);
+            QVERIFY(buffer.StoreBytes() >= large.size());
+            buffer.Assign(next);
+            QCOMPARE(std::string(buffer.Text()), next);
+            QVERIFY2(buffer.StoreBytes() < 64 * 1024, qPrintable(QString::number(buffer.StoreBytes())));
+        }
+    }
 
     void storeFollowsAPlainStringThroughRandomEdits() {
         QRandomGenerator random(20261216);
