@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QProcess>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -130,9 +131,9 @@ void BM_ShowDegreeStatistics(benchmark::State& state) {
     }
 }
 
-// After Show Degree Statistics: one redraw of the page range(1) shows (2 the
-// degree table after a page step down, 3 the degree chart, 4 the age chart),
-// what a resize, an expose or a scroll costs.
+// After Show Degree Statistics: one full redraw of the page range(1) shows
+// (2 the degree table after a page step down, 3 the degree chart, 4 the age
+// chart), what a resize, an expose or a scroll costs.
 void BM_DegreeStatisticsRedraw(benchmark::State& state) {
     ShowInput();
     answer = FileOf(static_cast<int>(state.range(0)));
@@ -148,7 +149,8 @@ void BM_DegreeStatisticsRedraw(benchmark::State& state) {
     auto* table = window->findChild<QTableView*>("sgDegreeTable");
     for (auto _ : state) {
         if (page == 2) table->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
-        shown->repaint();
+        // Rendered in full, whatever the offscreen backing store would skip.
+        benchmark::DoNotOptimize(shown->grab());
         QApplication::processEvents();
     }
 }
