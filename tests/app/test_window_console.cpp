@@ -17,6 +17,7 @@
 #include <string>
 
 #include "app/chart_envelope.h"
+#include "app/chart_image.h"
 #include "app/chart_view.h"
 #include "app/console_buffer.h"
 #include "app/console_edit.h"
@@ -24,6 +25,7 @@
 #include "app/degree_table_model.h"
 #include "network/console_text.h"
 #include "stats/degree_table.h"
+#include "svg_reading.h"
 #include "window_test_support.h"
 
 namespace {
@@ -232,6 +234,22 @@ private slots:
             QVERIFY(view.DrawnSeries()->isVisible());
             QCOMPARE(view.DrawnSeries()->count(), logarithmic ? 49 : 50);
         }
+    }
+
+    // A million vertices on the base-2 axis: twenty-one labels, each drawn in
+    // full (Qt Charts cuts labels that do not fit side by side to "1...").
+    void chartLabelsOfAMillionVerticesStayWhole() {
+        ChartView view("AGE", "Series2");
+        view.resize(735, 650);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.SetPoints({{1, 4}, {1000000, 16}});
+        QApplication::processEvents();
+        const QStringList texts = SvgTexts(nexorin::RenderChartImage(view, nexorin::ChartImageFormat::Svg));
+        for (double power = 1; power <= 1048576; power *= 2) {
+            QVERIFY2(texts.contains(QString::number(power, 'f', 0)), qPrintable(texts.join(' ')));
+        }
+        for (const QString& text : texts) QVERIFY2(!text.contains(QChar(0x2026)) && !text.contains("..."), qPrintable(text));
     }
 
     void degreeColumnReadsTheCellTexts() {
