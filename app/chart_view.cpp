@@ -248,9 +248,10 @@ void ChartView::TurnCrowdedLabels() {
     const qreal widest = std::max(metrics.horizontalAdvance(QString::asprintf(format.constData(), low)),
                                   metrics.horizontalAdvance(QString::asprintf(format.constData(), high)));
     const qreal width = chart()->plotArea().width() > 0 ? chart()->plotArea().width() : chart()->size().width();
-    const qreal spacing = width / std::max<qreal>(1, ticks - 1);
-    // A little room between neighbours, as the axis keeps when it lays labels out.
-    const int angle = widest + metrics.averageCharWidth() > spacing ? -90 : 0;
+    // The axis gives each label an equal share of the width, less a padding
+    // on both sides, and cuts what is wider.
+    constexpr qreal kPadding = 5;
+    const int angle = widest + 2 * kPadding > width / std::max<qreal>(1, ticks) ? -90 : 0;
     if (axis->labelsAngle() != angle) axis->setLabelsAngle(angle);
 }
 

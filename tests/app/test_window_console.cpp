@@ -236,17 +236,25 @@ private slots:
         }
     }
 
-    // A million vertices on the base-2 axis: twenty-one labels, each drawn in
-    // full (Qt Charts cuts labels that do not fit side by side to "1...").
-    void chartLabelsOfAMillionVerticesStayWhole() {
+    // Ten thousand and a million vertices on the base-2 axis: each label drawn
+    // in full (Qt Charts cuts labels that do not fit side by side to "1...").
+    void chartLabelsOfManyVerticesStayWhole_data() {
+        QTest::addColumn<double>("vertices");
+        QTest::addColumn<double>("lastLabel");
+        QTest::newRow("10^4") << 10000.0 << 16384.0;
+        QTest::newRow("10^6") << 1000000.0 << 1048576.0;
+    }
+    void chartLabelsOfManyVerticesStayWhole() {
+        QFETCH(double, vertices);
+        QFETCH(double, lastLabel);
         ChartView view("AGE", "Series2");
         view.resize(735, 650);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
-        view.SetPoints({{1, 4}, {1000000, 16}});
+        view.SetPoints({{1, 4}, {vertices, 16}});
         QApplication::processEvents();
         const QStringList texts = SvgTexts(nexorin::RenderChartImage(view, nexorin::ChartImageFormat::Svg));
-        for (double power = 1; power <= 1048576; power *= 2) {
+        for (double power = 1; power <= lastLabel; power *= 2) {
             QVERIFY2(texts.contains(QString::number(power, 'f', 0)), qPrintable(texts.join(' ')));
         }
         for (const QString& text : texts) QVERIFY2(!text.contains(QChar(0x2026)) && !text.contains("..."), qPrintable(text));
