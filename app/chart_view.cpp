@@ -130,8 +130,10 @@ void ChartView::ApplyAxes() {
         axisX = x;
         axisY = y;
     }
-    if (auto* x = qobject_cast<QLogValueAxis*>(axisX)) connect(x, &QLogValueAxis::rangeChanged, this, &ChartView::TurnCrowdedLabels);
-    if (auto* x = qobject_cast<QValueAxis*>(axisX)) connect(x, &QValueAxis::rangeChanged, this, &ChartView::TurnCrowdedLabels);
+    if (auto* x = qobject_cast<QLogValueAxis*>(axisX))
+        connect(x, &QLogValueAxis::rangeChanged, this, &ChartView::TurnCrowdedLabels);
+    if (auto* x = qobject_cast<QValueAxis*>(axisX))
+        connect(x, &QValueAxis::rangeChanged, this, &ChartView::TurnCrowdedLabels);
     axisX->setObjectName(objectName() + "BottomAxis");
     axisY->setObjectName(objectName() + "LeftAxis");
     axisY->setTitleFont(ArialFont(19, true));

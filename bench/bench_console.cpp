@@ -16,13 +16,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QAction>
-#include <QDir>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QProcess>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -43,7 +43,7 @@
 namespace {
 using window_bench::SettleAndRepaint;
 using window_bench::window;
-QDir directory;  // where the texts are generated
+QDir directory;                  // where the texts are generated
 QString answer;                  // what the file dialogs answer
 std::optional<QString> failure;  // the last error box's text
 
@@ -262,10 +262,7 @@ BENCHMARK(BM_DegreeTableMillionRows)->Arg(0)->Arg(1)->Unit(benchmark::kMilliseco
 BENCHMARK(BM_LoadDataFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CreateNetworkFromInput)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ShowDegreeStatistics)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_DegreeStatisticsRedraw)
-    ->ArgsProduct({{0, 1}, {2, 3, 4}})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(10);
+BENCHMARK(BM_DegreeStatisticsRedraw)->ArgsProduct({{0, 1}, {2, 3, 4}})->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_SaveDataFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ScrollStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(BM_Keystroke)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(100);

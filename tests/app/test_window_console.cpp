@@ -257,7 +257,8 @@ private slots:
         for (double power = 1; power <= lastLabel; power *= 2) {
             QVERIFY2(texts.contains(QString::number(power, 'f', 0)), qPrintable(texts.join(' ')));
         }
-        for (const QString& text : texts) QVERIFY2(!text.contains(QChar(0x2026)) && !text.contains("..."), qPrintable(text));
+        for (const QString& text : texts)
+            QVERIFY2(!text.contains(QChar(0x2026)) && !text.contains("..."), qPrintable(text));
     }
 
     void degreeColumnReadsTheCellTexts() {
