@@ -382,6 +382,37 @@ private slots:
         QCOMPARE(ReadFile(Path("saved.net")), QByteArray("*Vertices 2\r\n*Edges\r\n1 2\r\n\xe9\t\x01"));
     }
 
+    // Files read in one pass and, when their lone breaks outgrow the room
+    // behind the text, in two: short and long lines, breaks of every kind,
+    // pieces that straddle the reader's 64 KiB chunks.
+    void loadedFilesMatchTheSharedRule_data() {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("longest");
+        QTest::addColumn<QString>("breaks");
+        QTest::newRow("CR LF only") << 30000 << 12 << "\r\n";
+        QTest::newRow("a few LF in long lines") << 2000 << 200 << "\r\n|\r\n|\r\n|\n";
+        QTest::newRow("LF only, short lines") << 30000 << 6 << "\n";
+        QTest::newRow("CR only, short lines") << 30000 << 6 << "\r";
+        QTest::newRow("mixed") << 30000 << 10 << "\r\n|\n|\r";
+    }
+    void loadedFilesMatchTheSharedRule() {
+        QFETCH(int, lines);
+        QFETCH(int, longest);
+        QFETCH(QString, breaks);
+        QRandomGenerator random(static_cast<quint32>(lines + longest));
+        const QStringList kinds = breaks.split(u'|');
+        std::string raw;
+        for (int line = 0; line < lines; ++line) {
+            const int length = static_cast<int>(random.bounded(longest + 1));
+            for (int i = 0; i < length; ++i) raw += static_cast<char>('0' + random.bounded(10));
+            raw += kinds.at(random.bounded(static_cast<int>(kinds.size()))).toStdString();
+        }
+        WriteFile(Path("read.net"), QByteArray::fromStdString(raw));
+        const std::optional<std::string> text = ReadConsoleFile(Path("read.net").toStdString(), "");
+        QVERIFY(text.has_value());
+        QVERIFY(*text == nexorin::NormalizeLineBreaks(raw));
+    }
+
     void editedTextIsSavedAsShown() {
         ConsoleEdit* input = FocusedInput();
         QTest::keyClicks(input, "a");
