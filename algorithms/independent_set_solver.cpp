@@ -9,8 +9,10 @@ namespace nexorin {
 namespace {
 
 // From this average degree on, colour-ordered branching with clique-cover
-// bounds beats branch and reduce (measured on random networks).
-constexpr std::size_t kDenseDegree = 12;
+// bounds tightened by propagation beats branch and reduce (measured on
+// random networks: at average degree 5 and 300 vertices, 0.1 s against more
+// than 30 s).
+constexpr std::size_t kDenseDegree = 3;
 
 // One level of the colour-ordered search: the vertices that may still join,
 // in colour order, and how far the level has got through them.
@@ -21,47 +23,196 @@ struct Level {
     std::size_t pos = 0;
 };
 
-// Tries to move v into one of the first classes: directly when it is next
-// to every member, or by moving the one member it is not next to into
-// another of those classes that it fits.
-bool Recolour(const std::vector<VertexBitset>& rows, std::vector<VertexBitset>& classes, std::size_t v) {
-    for (std::size_t i = 0; i < classes.size(); ++i) {
-        const std::size_t w = classes[i].SoleMemberNotIn(rows[v]);
-        if (w == VertexBitset::kNone) {
-            classes[i].Set(v);
-            return true;
-        }
-        if (w == VertexBitset::kMany) continue;
-        for (std::size_t j = 0; j < classes.size(); ++j) {
-            if (j == i || !classes[j].IsSubsetOf(rows[w])) continue;
-            classes[i].Reset(w);
-            classes[i].Set(v);
-            classes[j].Set(w);
-            return true;
+// Unit propagation over the classes, each read as the clause "one of my
+// members joins the set": v joining leaves some class a single member that
+// may join with it, which then must join, and so on. When some class is left
+// with no member, v, the classes that forced a member and the emptied class
+// cannot all add one, so v adds nothing to the bound of the classes. Those
+// classes are then spent: every later such proof must use other ones, so
+// that each proof takes one off the bound.
+class ClassPropagation {
+public:
+    // Takes the first count classes as they now stand; none is spent yet.
+    void Reset(const std::vector<VertexBitset>& classes, std::size_t count, std::size_t vertices) {
+        count_ = count;
+        spent_.assign(count, 0);
+        size_.assign(count, 0);
+        classOf_.resize(vertices);
+        remover_.resize(vertices);
+        covered_ = VertexBitset(vertices);
+        for (std::size_t c = 0; c < count; ++c) {
+            classes[c].ForEach([&](std::size_t x) {
+                classOf_[x] = static_cast<std::int32_t>(c);
+                ++size_[c];
+            });
+            covered_.OrWith(classes[c]);
         }
     }
-    return false;
-}
+
+    // Moves v into one of the classes: directly when it conflicts with
+    // every member, or by moving the one member it does not conflict with
+    // into another class whose members all conflict with that member.
+    // Member counts per class come from the conflict rows, so a class is
+    // only looked at when the counts say it may fit.
+    bool Recolour(const std::vector<VertexBitset>& rows, std::vector<VertexBitset>& classes, std::size_t v) {
+        CountHits(rows[v], hits_);
+        for (std::size_t i = 0; i < count_; ++i) {
+            const std::int32_t missed = size_[i] - hits_[i];
+            if (missed == 0) {
+                Join(classes, v, i);
+                return true;
+            }
+            if (missed != 1) continue;
+            const std::size_t w = classes[i].FirstNotIn(rows[v]);
+            const std::size_t j = ClassAllHit(rows[w], i);
+            if (j != count_) {
+                classes[i].Reset(w);
+                --size_[i];
+                covered_.Reset(w);
+                Join(classes, w, j);
+                Join(classes, v, i);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool Absorbs(const std::vector<VertexBitset>& rows, const std::vector<VertexBitset>& classes, std::size_t v) {
+        left_ = size_;
+        state_.assign(count_, kOpen);
+        allowed_ = covered_;
+        queue_.clear();
+        joined_.assign(1, v);
+        firedClass_.assign(1, kNoClass);
+        std::int32_t emptied = StrikeOut(rows[v], 0);
+        for (std::size_t q = 0; q < queue_.size() && emptied == kNoClass; ++q) {
+            const std::int32_t c = queue_[q];
+            const std::size_t w = classes[static_cast<std::size_t>(c)].FirstAlsoIn(allowed_);
+            state_[static_cast<std::size_t>(c)] = kFired;
+            joined_.push_back(w);
+            firedClass_.push_back(c);
+            emptied = StrikeOut(rows[w], joined_.size() - 1);
+        }
+        if (emptied == kNoClass) return false;
+        Spend(classes, emptied);
+        return true;
+    }
+
+private:
+    static constexpr char kOpen = 0;
+    static constexpr char kQueued = 1;
+    static constexpr char kFired = 2;
+    static constexpr std::int32_t kNoClass = -1;
+
+    void Join(std::vector<VertexBitset>& classes, std::size_t v, std::size_t c) {
+        classes[c].Set(v);
+        classOf_[v] = static_cast<std::int32_t>(c);
+        ++size_[c];
+        covered_.Set(v);
+    }
+
+    // hits[c]: members of class c that conflict with the owner of row.
+    void CountHits(const VertexBitset& row, std::vector<std::int32_t>& hits) {
+        hits.assign(count_, 0);
+        struck_.AssignAnd(row, covered_);
+        struck_.ForEach([&](std::size_t x) { ++hits[static_cast<std::size_t>(classOf_[x])]; });
+    }
+
+    // A class other than skip whose members all conflict with the owner of
+    // row; count_ when there is none.
+    std::size_t ClassAllHit(const VertexBitset& row, std::size_t skip) {
+        moveHits_.resize(count_, 0);
+        touched_.clear();
+        std::size_t found = count_;
+        struck_.AssignAnd(row, covered_);
+        struck_.ForEach([&](std::size_t x) {
+            const auto c = static_cast<std::size_t>(classOf_[x]);
+            if (moveHits_[c]++ == 0) touched_.push_back(c);
+            if (moveHits_[c] == size_[c] && c != skip && found == count_) found = c;
+        });
+        for (const std::size_t c : touched_) moveHits_[c] = 0;
+        return found;
+    }
+
+    // Rules out the members that conflict with the t-th joined vertex;
+    // returns a class left empty, if any.
+    std::int32_t StrikeOut(const VertexBitset& row, std::size_t t) {
+        struck_.AssignAnd(row, allowed_);
+        allowed_.AndNotWith(struck_);
+        std::int32_t emptied = kNoClass;
+        struck_.ForEach([&](std::size_t x) {
+            remover_[x] = static_cast<std::int32_t>(t);
+            const auto c = static_cast<std::size_t>(classOf_[x]);
+            const std::int32_t left = --left_[c];
+            if (left == 0) {
+                emptied = static_cast<std::int32_t>(c);
+            } else if (left == 1 && state_[c] == kOpen) {
+                state_[c] = kQueued;
+                queue_.push_back(static_cast<std::int32_t>(c));
+            }
+        });
+        return emptied;
+    }
+
+    // Spends the emptied class and, walking back, only the fired classes
+    // whose forced member ruled out a member of a class already spent.
+    void Spend(const std::vector<VertexBitset>& classes, std::int32_t emptied) {
+        stack_.assign(1, emptied);
+        spent_[static_cast<std::size_t>(emptied)] = 1;
+        while (!stack_.empty()) {
+            const auto c = static_cast<std::size_t>(stack_.back());
+            stack_.pop_back();
+            covered_.AndNotWith(classes[c]);
+            classes[c].ForEach([&](std::size_t x) {
+                if (allowed_.Test(x)) return;  // the forced member itself
+                const std::int32_t reason = firedClass_[static_cast<std::size_t>(remover_[x])];
+                if (reason != kNoClass && !spent_[static_cast<std::size_t>(reason)]) {
+                    spent_[static_cast<std::size_t>(reason)] = 1;
+                    stack_.push_back(reason);
+                }
+            });
+        }
+    }
+
+    std::size_t count_ = 0;
+    std::vector<std::int32_t> hits_;
+    std::vector<std::int32_t> moveHits_;  // zero between calls
+    std::vector<std::size_t> touched_;
+    std::vector<char> spent_;
+    std::vector<std::int32_t> size_;     // members of each class
+    std::vector<std::int32_t> classOf_;  // class of each member
+    VertexBitset covered_;               // members of the classes not spent
+    std::vector<std::int32_t> left_;     // members of each class still allowed
+    std::vector<char> state_;
+    VertexBitset allowed_;
+    VertexBitset struck_;
+    std::vector<std::int32_t> queue_;
+    std::vector<std::size_t> joined_;       // v, then the forced members in order
+    std::vector<std::int32_t> firedClass_;  // the class of each, none for v
+    std::vector<std::int32_t> remover_;     // which joined vertex ruled a member out
+    std::vector<std::int32_t> stack_;
+};
 
 // Splits the level's candidates into classes of pairwise adjacent vertices; a
 // set takes at most one vertex of each class, so a vertex's class number
 // bounds what it and the vertices before it can add. Only vertices whose
 // class number exceeds skip are listed: the others cannot lead to a larger
-// set. Vertices that would be listed are first tried in the unlisted
-// classes, which lists fewer of them.
+// set. With propagation given, vertices that would be listed are first
+// moved into the unlisted classes or shown to add nothing to them, which
+// lists fewer of them.
 void ColourClasses(const std::vector<VertexBitset>& rows, Level& level, std::int32_t skip, VertexBitset& rest,
-                   VertexBitset& cls, std::vector<VertexBitset>& classes) {
+                   VertexBitset& cls, std::vector<VertexBitset>& classes, ClassPropagation* propagation) {
     level.order.clear();
     level.colour.clear();
     rest = level.candidates;
+    const std::size_t limit = rows.size();
     std::int32_t k = 0;
-    classes.resize(static_cast<std::size_t>(std::max(skip, 0)));
+    if (classes.size() < static_cast<std::size_t>(std::max(skip, 0))) classes.resize(static_cast<std::size_t>(skip));
     while (k < skip && rest.Any()) {
         VertexBitset& members = classes[static_cast<std::size_t>(k)];
         members.AssignAndNot(rest, rest);
         ++k;
         cls = rest;
-        const std::size_t limit = rows.size();
         for (std::size_t v = cls.NextFrom(0, limit); v < limit; v = cls.NextFrom(v + 1, limit)) {
             // Members below v are gone already, so only later words change.
             rest.Reset(v);
@@ -69,16 +220,18 @@ void ColourClasses(const std::vector<VertexBitset>& rows, Level& level, std::int
             members.Set(v);
         }
     }
-    if (k == skip && k > 0 && rest.Any()) {
-        classes.resize(static_cast<std::size_t>(k));
-        for (std::size_t v = rest.NextFrom(0, rows.size()); v < rows.size(); v = rest.NextFrom(v + 1, rows.size())) {
-            if (Recolour(rows, classes, v)) rest.Reset(v);
+    if (propagation != nullptr && k == skip && k > 0 && rest.Any()) {
+        propagation->Reset(classes, static_cast<std::size_t>(k), limit);
+        for (std::size_t v = rest.NextFrom(0, limit); v < limit; v = rest.NextFrom(v + 1, limit)) {
+            if (propagation->Recolour(rows, classes, v)) rest.Reset(v);
+        }
+        for (std::size_t v = rest.NextFrom(0, limit); v < limit; v = rest.NextFrom(v + 1, limit)) {
+            if (propagation->Absorbs(rows, classes, v)) rest.Reset(v);
         }
     }
     while (rest.Any()) {
         ++k;
         cls = rest;
-        const std::size_t limit = rows.size();
         for (std::size_t v = cls.NextFrom(0, limit); v < limit; v = cls.NextFrom(v + 1, limit)) {
             // Members below v are gone already, so only later words change.
             rest.Reset(v);
@@ -308,6 +461,13 @@ void IndependentSetSolver::Renumber() {
         positionOf_[pick] = static_cast<std::int32_t>(i);
         rows_[pick].ForEach([&](std::size_t u) { --degree[u]; });
     }
+    // Moving members and propagation proofs pay where conflicts are few and
+    // classes small; with many conflicts plain first-fit classes are cheaper
+    // (measured on random networks: 3.5 s against 6.3 s at 600 vertices and
+    // half the pairs in conflict, 3.6 s against 10.7 s at 200 and a tenth).
+    std::size_t conflicts = 0;
+    for (const VertexBitset& row : rows_) conflicts += row.Count();
+    tighten_ = 4 * conflicts <= size_ * (size_ - 1);
     orderedRows_.assign(size_, VertexBitset(size_));
     for (std::size_t v = 0; v < size_; ++v) {
         VertexBitset& row = orderedRows_[static_cast<std::size_t>(positionOf_[v])];
@@ -347,9 +507,11 @@ std::int32_t IndependentSetSolver::ColourSearch(const VertexBitset& within, std:
     VertexBitset rest;
     VertexBitset cls;
     std::vector<VertexBitset> classes;
+    ClassPropagation tightening;
+    ClassPropagation* propagation = tighten_ ? &tightening : nullptr;
     std::vector<Level> levels(1);
     levels[0].candidates = std::move(candidates);
-    ColourClasses(rows, levels[0], best, rest, cls, classes);
+    ColourClasses(rows, levels[0], best, rest, cls, classes, propagation);
     std::size_t depth = 0;  // vertices chosen so far, kept in chosen
     while (true) {
         Poll();
@@ -378,11 +540,34 @@ std::int32_t IndependentSetSolver::ColourSearch(const VertexBitset& within, std:
             }
             continue;
         }
-        ColourClasses(rows, next, best - static_cast<std::int32_t>(depth) - 1, rest, cls, classes);
+        ColourClasses(rows, next, best - static_cast<std::int32_t>(depth) - 1, rest, cls, classes, propagation);
         chosen.push_back(v);
         ++depth;
     }
     return best;
+}
+
+// Repeatedly takes a vertex with fewest neighbours left and drops them.
+std::vector<std::int32_t> IndependentSetSolver::GreedySet(const VertexBitset& within) {
+    std::vector<std::int32_t> degree(size_, 0);
+    within.ForEach([&](std::size_t v) { degree[v] = static_cast<std::int32_t>(rows_[v].CountAnd(within)); });
+    VertexBitset left = within;
+    std::vector<std::int32_t> taken;
+    while (left.Any()) {
+        Poll();
+        std::size_t pick = size_;
+        left.ForEach([&](std::size_t v) {
+            if (pick == size_ || degree[v] < degree[pick]) pick = v;
+        });
+        taken.push_back(static_cast<std::int32_t>(pick));
+        VertexBitset gone;
+        gone.AssignAnd(rows_[pick], left);
+        gone.Set(pick);
+        left.AndNotWith(gone);
+        gone.ForEach([&](std::size_t u) { rows_[u].ForEach([&](std::size_t x) { --degree[x]; }); });
+    }
+    std::sort(taken.begin(), taken.end());
+    return taken;
 }
 
 // The first largest set takes each vertex, smallest first, whenever a
@@ -392,8 +577,9 @@ std::int32_t IndependentSetSolver::ColourSearch(const VertexBitset& within, std:
 std::vector<std::int32_t> IndependentSetSolver::FirstLargestSet() {
     VertexBitset left(size_);
     for (std::size_t v = 0; v < size_; ++v) left.Set(v);
-    std::vector<std::int32_t> witness;
-    Largest(left, -1, static_cast<std::int32_t>(size_), witness);
+    // A greedy set first, so that the search only looks for larger ones.
+    std::vector<std::int32_t> witness = GreedySet(left);
+    Largest(left, static_cast<std::int32_t>(witness.size()), static_cast<std::int32_t>(size_), witness);
     VertexBitset inWitness(size_);
     for (const std::int32_t v : witness) inWitness.Set(static_cast<std::size_t>(v));
 

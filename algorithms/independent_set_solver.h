@@ -35,6 +35,7 @@ private:
                               std::vector<std::int32_t>& out);
     void Reduce(VertexBitset& within, std::vector<std::int32_t>& taken);
     std::int32_t CliqueCoverBound(const VertexBitset& within) const;
+    std::vector<std::int32_t> GreedySet(const VertexBitset& within);
     std::vector<VertexBitset> Parts(const VertexBitset& within) const;
     VertexBitset Reach(std::size_t from, const VertexBitset& within) const;
     bool IsClique(const VertexBitset& set) const;
@@ -47,6 +48,7 @@ private:
     std::vector<VertexBitset> orderedRows_;
     std::vector<std::int32_t> vertexAt_;
     std::vector<std::int32_t> positionOf_;
+    bool tighten_ = true;
     std::size_t size_ = 0;
     std::uint32_t steps_ = 0;
 };

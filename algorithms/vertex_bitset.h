@@ -88,6 +88,22 @@ public:
         }
         return found;
     }
+    // Lowest member that is not in other; kNone when there is none.
+    std::size_t FirstNotIn(const VertexBitset& other) const {
+        for (std::size_t k = 0; k < words_.size(); ++k) {
+            const std::uint64_t w = words_[k] & ~other.words_[k];
+            if (w != 0) return k * 64 + static_cast<std::size_t>(std::countr_zero(w));
+        }
+        return kNone;
+    }
+    // Lowest member that is also in other; kNone when there is none.
+    std::size_t FirstAlsoIn(const VertexBitset& other) const {
+        for (std::size_t k = 0; k < words_.size(); ++k) {
+            const std::uint64_t w = words_[k] & other.words_[k];
+            if (w != 0) return k * 64 + static_cast<std::size_t>(std::countr_zero(w));
+        }
+        return kNone;
+    }
     // Whether every member of this set is also in other.
     bool IsSubsetOf(const VertexBitset& other) const {
         for (std::size_t k = 0; k < words_.size(); ++k) {

@@ -191,6 +191,31 @@ void FindLargestIndependentSet(Graph& graph, IndependentSetMap& best, long* call
     if (calls) *calls = run.calls;
 }
 
+std::int32_t LargestIndependentSetSize(const std::vector<std::vector<char>>& adjacent,
+                                       const std::vector<std::int32_t>& within) {
+    if (within.empty()) return 0;
+    // Branch on a vertex of most conflicts: taking it drops its neighbours.
+    std::int32_t pick = within[0];
+    std::size_t most = 0;
+    for (const std::int32_t v : within) {
+        std::size_t d = 0;
+        for (const std::int32_t u : within) d += adjacent[v][u] != 0 ? 1 : 0;
+        if (d > most) {
+            most = d;
+            pick = v;
+        }
+    }
+    std::vector<std::int32_t> without;
+    std::vector<std::int32_t> with;
+    for (const std::int32_t u : within) {
+        if (u == pick) continue;
+        without.push_back(u);
+        if (adjacent[pick][u] == 0) with.push_back(u);
+    }
+    if (most == 0) return static_cast<std::int32_t>(within.size());
+    return std::max(1 + LargestIndependentSetSize(adjacent, with), LargestIndependentSetSize(adjacent, without));
+}
+
 void RunStrongComponentsCommand(std::string_view text, const AppendLine& appendLine) {
     NetworkInput input = ReadNetworkInput(text);
     appendLine("Detecting Strongly Connected Components.");

@@ -3,6 +3,7 @@
 // kept to check the fast ones against. Recursive and slow: small inputs only.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,12 @@ std::int32_t CountReachable(const Graph& graph, std::int32_t v, std::vector<std:
 
 // Every independent set in lexicographic order. calls counts the searches.
 void FindLargestIndependentSet(Graph& graph, IndependentSetMap& best, long* calls = nullptr);
+
+// Size of a largest independent set among the vertices listed in within,
+// by plain branching on one vertex (taken or left out); adjacent[v][u]
+// non-zero means a conflict. Small inputs only.
+std::int32_t LargestIndependentSetSize(const std::vector<std::vector<char>>& adjacent,
+                                       const std::vector<std::int32_t>& within);
 
 // The four whole commands, reading and loading as the fast ones do.
 void RunStrongComponentsCommand(std::string_view text, const AppendLine& appendLine);
