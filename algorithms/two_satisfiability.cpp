@@ -74,6 +74,27 @@ std::vector<std::int32_t> StrongComponentNumbers(const std::vector<std::int32_t>
     return component;
 }
 
+// The variables that occur, ascending, each once. When they are not much
+// more than the literals, marks in a table replace the sort.
+std::vector<std::int32_t> SortedVariables(const std::vector<std::int32_t>& literals) {
+    std::vector<std::int32_t> variables;
+    std::int32_t largest = 0;
+    for (const std::int32_t literal : literals) largest = std::max(largest, literal < 0 ? -literal : literal);
+    if (static_cast<std::size_t>(largest) <= 4 * literals.size() + 1024) {
+        std::vector<char> occurs(static_cast<std::size_t>(largest) + 1, 0);
+        for (const std::int32_t literal : literals) occurs[static_cast<std::size_t>(literal < 0 ? -literal : literal)] = 1;
+        for (std::int32_t v = 0; v <= largest; ++v) {
+            if (occurs[static_cast<std::size_t>(v)]) variables.push_back(v);
+        }
+        return variables;
+    }
+    variables.reserve(literals.size());
+    for (const std::int32_t literal : literals) variables.push_back(literal < 0 ? -literal : literal);
+    std::sort(variables.begin(), variables.end());
+    variables.erase(std::unique(variables.begin(), variables.end()), variables.end());
+    return variables;
+}
+
 }  // namespace
 
 std::int32_t HighestContradictoryVariable(const std::vector<std::int32_t>& literals) {
@@ -84,16 +105,22 @@ std::int32_t HighestContradictoryVariable(const std::vector<std::int32_t>& liter
     if (literals.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max() / 2)) {
         throw std::length_error("too many clauses");
     }
-    std::vector<std::int32_t> variables;
-    variables.reserve(literals.size());
-    for (const std::int32_t literal : literals) variables.push_back(literal < 0 ? -literal : literal);
-    std::sort(variables.begin(), variables.end());
-    variables.erase(std::unique(variables.begin(), variables.end()), variables.end());
-
-    auto vertexOf = [&variables](std::int32_t literal) {
+    const std::vector<std::int32_t> variables = SortedVariables(literals);
+    // Each variable's place in `variables`: a table over 1 .. the largest
+    // when that is not much more than the literals, else a binary search.
+    std::vector<std::int32_t> placeOf;
+    if (!variables.empty() && static_cast<std::size_t>(variables.back()) <= 4 * literals.size() + 1024) {
+        placeOf.assign(static_cast<std::size_t>(variables.back()) + 1, 0);
+        for (std::size_t k = 0; k < variables.size(); ++k) placeOf[variables[k]] = static_cast<std::int32_t>(k);
+    }
+    auto vertexOf = [&variables, &placeOf](std::int32_t literal) {
         const std::int32_t variable = literal < 0 ? -literal : literal;
-        const auto k = std::lower_bound(variables.begin(), variables.end(), variable) - variables.begin();
-        return static_cast<std::int32_t>(2 * k + (literal < 0 ? 1 : 0));
+        const std::int32_t k =
+            placeOf.empty()
+                ? static_cast<std::int32_t>(std::lower_bound(variables.begin(), variables.end(), variable) -
+                                            variables.begin())
+                : placeOf[static_cast<std::size_t>(variable)];
+        return 2 * k + (literal < 0 ? 1 : 0);
     };
 
     // Clause (x, y): not x implies y, not y implies x.
@@ -149,8 +176,7 @@ void SolveTwoSatisfiability(std::string_view text, std::size_t lineCount, const 
         // negative literal of the highest contradictory variable.
         const std::int32_t k = HighestContradictoryVariable(literals);
         if (k != 0) appendLine("A Path from " + std::to_string(-k) + " to " + std::to_string(k) + " found");
-        const std::vector<std::string> lines = InputLinesOf(text);
-        for (std::size_t i = 0; i < lineCount && i < lines.size(); ++i) appendLine(lines[i]);
+        ForEachInputLine(text, lineCount, [&appendLine](std::string_view line) { appendLine(std::string(line)); });
         appendLine(k != 0 ? kUnsatisfiable : kSatisfiable);
     } catch (const std::exception&) {
         // Any failure once reading has begun carries the one message.
