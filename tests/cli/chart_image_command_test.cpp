@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <regex>
+#include <cstdlib>
 #include <sstream>
 
 #include "../wmf/metafile_checker.h"
@@ -31,32 +31,62 @@ std::string WithoutBlanks(std::string text) {
 }
 
 // The vertices of the longest line drawn in red, and every text, from an SVG
-// written by Qt's generator (flat groups carrying the pen).
+// written by Qt's generator (flat groups carrying the pen). Scanned by hand:
+// std::regex recurses per character and overflows the stack on long bodies.
 struct SvgChart {
     std::size_t redVertices = 0;
     std::string texts;  // all text contents, blanks removed
 };
 
+// The number pairs in a path's d or a polyline's points.
+std::size_t CountVertices(const std::string& data) {
+    std::size_t numbers = 0;
+    const char* p = data.c_str();
+    while (*p != '\0') {
+        char* end = nullptr;
+        std::strtod(p, &end);
+        if (end != p && (*p != 'e' && *p != 'E')) {
+            ++numbers;
+            p = end;
+        } else {
+            ++p;
+        }
+    }
+    return numbers / 2;
+}
+
+// The value of attribute name inside tag, or nothing.
+std::string Attribute(const std::string& tag, const std::string& name) {
+    const std::size_t at = tag.find(" " + name + "=\"");
+    if (at == std::string::npos) return {};
+    const std::size_t begin = at + name.size() + 3;
+    return tag.substr(begin, tag.find('"', begin) - begin);
+}
+
 SvgChart ReadSvgChart(const std::string& svg) {
     SvgChart chart;
-    static const std::regex group(R"(<g([^>]*)>([\s\S]*?)</g>)");
-    static const std::regex path(R"rx(<(?:path|polyline)[^>]*(?:d|points)="([^"]*)")rx");
-    static const std::regex vertex(R"(-?\d+(?:\.\d+)?(?:e[-+]?\d+)?[ ,]-?\d+(?:\.\d+)?(?:e[-+]?\d+)?)");
-    static const std::regex text(R"(<text[^>]*>([^<]*)</text>)");
-    for (auto g = std::sregex_iterator(svg.begin(), svg.end(), group); g != std::sregex_iterator(); ++g) {
-        const std::string attributes = (*g)[1];
-        const std::string body = (*g)[2];
-        if (attributes.find("stroke=\"#ff0000\"") != std::string::npos) {
-            for (auto p = std::sregex_iterator(body.begin(), body.end(), path); p != std::sregex_iterator(); ++p) {
-                const std::string data = (*p)[1];
-                const auto count = static_cast<std::size_t>(
-                    std::distance(std::sregex_iterator(data.begin(), data.end(), vertex), std::sregex_iterator()));
-                chart.redVertices = std::max(chart.redVertices, count);
+    for (std::size_t g = svg.find("<g"); g != std::string::npos; g = svg.find("<g", g + 2)) {
+        if (svg[g + 2] != ' ' && svg[g + 2] != '>') continue;
+        const std::size_t open = svg.find('>', g);
+        const std::size_t close = svg.find("</g>", open);
+        if (open == std::string::npos || close == std::string::npos) break;
+        const std::string attributes = svg.substr(g + 2, open - g - 2);
+        const std::string body = svg.substr(open + 1, close - open - 1);
+        for (std::size_t t = body.find('<'); t != std::string::npos; t = body.find('<', t + 1)) {
+            const std::size_t tagEnd = body.find('>', t);
+            if (tagEnd == std::string::npos) break;
+            const std::string tag = body.substr(t, tagEnd - t + 1);
+            if (attributes.find("stroke=\"#ff0000\"") != std::string::npos &&
+                (tag.rfind("<path", 0) == 0 || tag.rfind("<polyline", 0) == 0)) {
+                const std::string data = tag.rfind("<path", 0) == 0 ? Attribute(tag, "d") : Attribute(tag, "points");
+                chart.redVertices = std::max(chart.redVertices, CountVertices(data));
+            }
+            if (tag.rfind("<text", 0) == 0) {
+                const std::size_t textEnd = body.find('<', tagEnd);
+                chart.texts += WithoutBlanks(body.substr(tagEnd + 1, textEnd - tagEnd - 1));
             }
         }
-        for (auto t = std::sregex_iterator(body.begin(), body.end(), text); t != std::sregex_iterator(); ++t) {
-            chart.texts += WithoutBlanks((*t)[1]);
-        }
+        g = close;
     }
     return chart;
 }
