@@ -45,9 +45,11 @@ public:
         for (std::int32_t step = std::int32_t{1} << topBit_; step > 0; step >>= 1) {
             const std::int32_t next = block + step;
             const std::int32_t sum = tree_[static_cast<std::size_t>(next)];
-            const bool below = sum < ticket;
-            block = below ? next : block;
-            ticket -= below ? sum : 0;
+            // All ones when the block sum is below the ticket, else zero:
+            // written as masks, as a compiler turns a choice back into a jump.
+            const std::int32_t below = -static_cast<std::int32_t>(sum < ticket);
+            block += step & below;
+            ticket -= sum & below;
         }
         // Prefix sums never decrease, so the vertex sought comes right after
         // those whose prefix within the block is still below the ticket.
