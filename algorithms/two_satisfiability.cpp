@@ -18,13 +18,19 @@ constexpr const char* kUnsatisfiable = "The Graph is UNSATISFIABLE.\r\n";
 constexpr const char* kSatisfiable = "The Graph is SATISFIABLE\r\n";
 
 // Component number of every vertex of a directed graph in compressed-row
-// form, by Tarjan's method with an explicit stack.
+// form, by Tarjan's method with an explicit stack. A vertex's order, low link
+// and component sit side by side: on a large graph each look at a neighbour
+// is a cache miss, so one line per neighbour rather than three.
 std::vector<std::int32_t> StrongComponentNumbers(const std::vector<std::int32_t>& rowStart,
                                                  const std::vector<std::int32_t>& targets) {
     const std::int32_t n = static_cast<std::int32_t>(rowStart.size()) - 1;
-    std::vector<std::int32_t> order(n, -1);
-    std::vector<std::int32_t> low(n, 0);
-    std::vector<std::int32_t> component(n, -1);
+    struct VertexState {
+        std::int32_t order = -1;
+        std::int32_t low = 0;
+        std::int32_t component = -1;
+    };
+    std::vector<VertexState> state(static_cast<std::size_t>(n));
+    auto at = [&state](std::int32_t v) -> VertexState& { return state[static_cast<std::size_t>(v)]; };
     std::vector<std::int32_t> pending;
     struct Frame {
         std::int32_t vertex;
@@ -35,8 +41,8 @@ std::vector<std::int32_t> StrongComponentNumbers(const std::vector<std::int32_t>
     std::int32_t components = 0;
 
     for (std::int32_t root = 0; root < n; ++root) {
-        if (order[root] != -1) continue;
-        order[root] = low[root] = counter++;
+        if (at(root).order != -1) continue;
+        at(root).order = at(root).low = counter++;
         pending.push_back(root);
         frames.push_back({root, rowStart[root]});
         while (!frames.empty()) {
@@ -45,32 +51,36 @@ std::vector<std::int32_t> StrongComponentNumbers(const std::vector<std::int32_t>
             bool descended = false;
             while (top.nextEdge < rowStart[v + 1]) {
                 const std::int32_t w = targets[top.nextEdge++];
-                if (order[w] == -1) {
-                    order[w] = low[w] = counter++;
+                VertexState& next = at(w);
+                if (next.order == -1) {
+                    next.order = next.low = counter++;
                     pending.push_back(w);
                     frames.push_back({w, rowStart[w]});
                     descended = true;
                     break;
                 }
-                if (component[w] == -1) low[v] = std::min(low[v], order[w]);
+                if (next.component == -1) at(v).low = std::min(at(v).low, next.order);
             }
             if (descended) continue;
-            if (low[v] == order[v]) {
+            if (at(v).low == at(v).order) {
                 std::int32_t w;
                 do {
                     w = pending.back();
                     pending.pop_back();
-                    component[w] = components;
+                    at(w).component = components;
                 } while (w != v);
                 ++components;
             }
+            const std::int32_t low = at(v).low;
             frames.pop_back();
             if (!frames.empty()) {
-                const std::int32_t parent = frames.back().vertex;
-                low[parent] = std::min(low[parent], low[v]);
+                VertexState& parent = at(frames.back().vertex);
+                parent.low = std::min(parent.low, low);
             }
         }
     }
+    std::vector<std::int32_t> component(static_cast<std::size_t>(n));
+    for (std::int32_t v = 0; v < n; ++v) component[static_cast<std::size_t>(v)] = at(v).component;
     return component;
 }
 
