@@ -75,9 +75,9 @@ void NeighbourScan::BuildCells() {
     while (cellCount(200 / side + 1) > 4 * static_cast<std::int64_t>(n) + 16) side *= 2;
     const std::int32_t perAxis = 200 / side + 1;
     const std::int32_t reach = (reachSteps + side - 1) / side;
-    // Worth it only when the cells looked at are a small part of all.
-    if (4 * (2 * reach + 1) > 3 * perAxis) return;
-
+    // Cells even when a centre looks at all of them: the candidates come
+    // out of the cells, ordered through the marks, faster than out of a scan
+    // of every vertex.
     cellSide_ = side;
     cellsPerAxis_ = perAxis;
     reach_ = reach;
