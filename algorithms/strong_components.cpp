@@ -55,7 +55,10 @@ void StrongComponentSearch(Graph& graph, std::int32_t v, const StrongComponentHa
                 descended = true;
                 break;
             }
-            if (seen.onStack) state[static_cast<std::size_t>(u)].lowLink = std::min(state[static_cast<std::size_t>(u)].lowLink, seen.discovery);
+            if (seen.onStack) {
+                std::int32_t& low = state[static_cast<std::size_t>(u)].lowLink;
+                low = std::min(low, seen.discovery);
+            }
         }
         if (descended) continue;
 

@@ -92,7 +92,9 @@ std::vector<std::int32_t> SortedVariables(const std::vector<std::int32_t>& liter
     for (const std::int32_t literal : literals) largest = std::max(largest, literal < 0 ? -literal : literal);
     if (static_cast<std::size_t>(largest) <= 4 * literals.size() + 1024) {
         std::vector<char> occurs(static_cast<std::size_t>(largest) + 1, 0);
-        for (const std::int32_t literal : literals) occurs[static_cast<std::size_t>(literal < 0 ? -literal : literal)] = 1;
+        for (const std::int32_t literal : literals) {
+            occurs[static_cast<std::size_t>(literal < 0 ? -literal : literal)] = 1;
+        }
         for (std::int32_t v = 0; v <= largest; ++v) {
             if (occurs[static_cast<std::size_t>(v)]) variables.push_back(v);
         }
@@ -126,10 +128,9 @@ std::int32_t HighestContradictoryVariable(const std::vector<std::int32_t>& liter
     auto vertexOf = [&variables, &placeOf](std::int32_t literal) {
         const std::int32_t variable = literal < 0 ? -literal : literal;
         const std::int32_t k =
-            placeOf.empty()
-                ? static_cast<std::int32_t>(std::lower_bound(variables.begin(), variables.end(), variable) -
-                                            variables.begin())
-                : placeOf[static_cast<std::size_t>(variable)];
+            placeOf.empty() ? static_cast<std::int32_t>(std::lower_bound(variables.begin(), variables.end(), variable) -
+                                                        variables.begin())
+                            : placeOf[static_cast<std::size_t>(variable)];
         return 2 * k + (literal < 0 ? 1 : 0);
     };
 

@@ -323,6 +323,7 @@ void ReadPajekInput(std::string_view text, std::int32_t& vertexCount, std::int32
     try {
         numbers.reserve((static_cast<std::size_t>(text.data() + text.size() - cursor.Position()) + 1) / 2);
     } catch (const std::exception&) {
+        // No room reserved: the list grows as it goes.
     }
     EdgeReader(cursor, numbers).Read(section);
 

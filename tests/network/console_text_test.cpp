@@ -39,7 +39,8 @@ TEST(ConsoleText, LinesVisitedOneByOneAgreeWithTheLineList) {
         for (std::size_t limit = 0; limit <= all.size() + 1; ++limit) {
             Lines visited;
             ForEachInputLine(text, limit, [&visited](std::string_view line) { visited.emplace_back(line); });
-            EXPECT_EQ(visited, Lines(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(limit, all.size()))))
+            EXPECT_EQ(visited,
+                      Lines(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(limit, all.size()))))
                 << text << " limit " << limit;
         }
     }
