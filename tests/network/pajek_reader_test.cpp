@@ -121,6 +121,21 @@ struct ErrorCase {
     const char* message;
 };
 
+// Each text must fail with its message.
+template <std::size_t N>
+void ExpectErrors(const ErrorCase (&cases)[N]) {
+    for (const ErrorCase& c : cases) {
+        std::int32_t v = 0, e = 0;
+        EndpointList list;
+        try {
+            ReadPajekInput(c.text, v, e, list);
+            ADD_FAILURE() << "no error for: " << c.text;
+        } catch (const Error& error) {
+            EXPECT_STREQ(error.what(), c.message) << c.text;
+        }
+    }
+}
+
 TEST(ReadPajekInput, Errors) {
     const ErrorCase cases[] = {
         {"", messages::kInputProblem},
@@ -135,16 +150,7 @@ TEST(ReadPajekInput, Errors) {
         // a label token "*edges" starts the edge section early
         {"*Vertices 2 1 *EDGES 2 \"b\" *Edges 1 2", messages::kAlphaToInteger},
     };
-    for (const auto& c : cases) {
-        std::int32_t v = 0, e = 0;
-        EndpointList list;
-        try {
-            ReadPajekInput(c.text, v, e, list);
-            ADD_FAILURE() << "no error for: " << c.text;
-        } catch (const Error& error) {
-            EXPECT_STREQ(error.what(), c.message) << c.text;
-        }
-    }
+    ExpectErrors(cases);
 }
 
 struct ReadCase {
@@ -208,16 +214,7 @@ TEST(ReadPajekInput, ErrorsOfTheNewForms) {
         {"*Vertices 3\n% *Edges\n", messages::kInputProblem},
         {"*Vertices 3\n*Edges\n1 2\n*Network second\n", messages::kAlphaToInteger},
     };
-    for (const auto& c : cases) {
-        std::int32_t v = 0, e = 0;
-        EndpointList list;
-        try {
-            ReadPajekInput(c.text, v, e, list);
-            ADD_FAILURE() << "no error for: " << c.text;
-        } catch (const Error& error) {
-            EXPECT_STREQ(error.what(), c.message) << c.text;
-        }
-    }
+    ExpectErrors(cases);
 }
 
 std::vector<std::pair<std::int32_t, std::string>> LabelsOf(std::string_view text) {

@@ -143,17 +143,26 @@ INSTANTIATE_TEST_SUITE_P(Series, ChartExport,
                                            ExportCase{"LongLinear", 10000, false}, ExportCase{"LongLog2", 20000, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ChartExportPicture, RendersWithTheRedLineOnAWhitePage) {
-    auto fixture = MakeChart(kTitle, DecayingSeries(100), false);
+// The chart saved as a metafile and drawn into a PNG by an outside player;
+// in its arguments "WMF" and "PNG" stand for the two files.
+QImage Played(const test_support::ChartFixture& fixture, const QString& program, QStringList args) {
     QTemporaryDir dir;
     const QString wmf = dir.filePath("chart.wmf");
     const QString png = dir.filePath("chart.png");
     SaveChart(fixture, wmf);
+    for (QString& a : args) a = a == "WMF" ? wmf : a == "PNG" ? png : a;
     QProcess process;
-    process.start("wmf2gd", {"-t", "png", "-o", png, wmf});
-    ASSERT_TRUE(process.waitForFinished(60000));
-    ASSERT_EQ(process.exitCode(), 0);
-    const QImage image(png);
+    process.start(program, args);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
+        return {};
+    }
+    return QImage(png);
+}
+
+TEST(ChartExportPicture, RendersWithTheRedLineOnAWhitePage) {
+    auto fixture = MakeChart(kTitle, DecayingSeries(100), false);
+    const QImage image = Played(fixture, "wmf2gd", {"-t", "png", "-o", "PNG", "WMF"});
     ASSERT_FALSE(image.isNull());
     EXPECT_NEAR(static_cast<double>(image.width()) / image.height(), 1.6, 0.02);
     int red = 0;
@@ -194,15 +203,7 @@ int CrossingLines(const QImage& image, const QRect& plot, bool horizontal) {
 // counts.)
 TEST(ChartExportPicture, ImageMagickDrawsTheGridAndAxisLines) {
     auto fixture = MakeChart(kTitle, DecayingSeries(100), false);
-    QTemporaryDir dir;
-    const QString wmf = dir.filePath("chart.wmf");
-    const QString png = dir.filePath("chart.png");
-    SaveChart(fixture, wmf);
-    QProcess process;
-    process.start("convert", {"-density", "96", wmf, png});
-    ASSERT_TRUE(process.waitForFinished(60000));
-    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    const QImage drawn(png);
+    const QImage drawn = Played(fixture, "convert", {"-density", "96", "WMF", "PNG"});
     ASSERT_EQ(drawn.size(), QSize(800, 500));
     const QImage screen = fixture.view->grab().toImage();
     ASSERT_EQ(screen.size(), QSize(800, 500));
