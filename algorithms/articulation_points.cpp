@@ -11,14 +11,19 @@ namespace nexorin {
 
 std::vector<char> ArticulationFlags(const Graph& graph) {
     const std::int32_t n = graph.vertexCount;
-    std::vector<std::int32_t> order(static_cast<std::size_t>(n), -1);
-    std::vector<std::int32_t> low(static_cast<std::size_t>(n), 0);
-
-    // pieces[v]: how many parts v's own connected part falls into without v
-    // (0 when v is alone in it). A root's parts are its search children; any
-    // other vertex keeps the part holding its parent plus one part for each
-    // child whose subtree reaches back no higher than v itself.
-    std::vector<std::int32_t> pieces(static_cast<std::size_t>(n), 0);
+    // Per vertex, side by side (on a large network each look at a neighbour
+    // is a cache miss): its search order, the lowest order its subtree
+    // reaches, and pieces: how many parts v's own connected part falls into
+    // without v (0 when v is alone in it). A root's parts are its search
+    // children; any other vertex keeps the part holding its parent plus one
+    // part for each child whose subtree reaches back no higher than v itself.
+    struct VertexState {
+        std::int32_t order = -1;
+        std::int32_t low = 0;
+        std::int32_t pieces = 0;
+    };
+    std::vector<VertexState> state(static_cast<std::size_t>(n));
+    auto at = [&state](std::int32_t v) -> VertexState& { return state[static_cast<std::size_t>(v)]; };
     std::int32_t parts = 0;
     std::int32_t counter = 0;
 
@@ -28,9 +33,9 @@ std::vector<char> ArticulationFlags(const Graph& graph) {
     };
     std::vector<Frame> frames;
     for (std::int32_t root = 0; root < n; ++root) {
-        if (order[root] != -1) continue;
+        if (at(root).order != -1) continue;
         ++parts;
-        order[root] = low[root] = counter++;
+        at(root).order = at(root).low = counter++;
         frames.push_back({root, 0});
         while (!frames.empty()) {
             Frame& top = frames.back();
@@ -40,27 +45,29 @@ std::vector<char> ArticulationFlags(const Graph& graph) {
             while (top.next < row.size()) {
                 const std::int32_t i = row[top.next++];
                 if (i == v) continue;
-                if (order[i] == -1) {
-                    order[i] = low[i] = counter++;
-                    pieces[i] = 1;
+                VertexState& next = at(i);
+                if (next.order == -1) {
+                    next.order = next.low = counter++;
+                    next.pieces = 1;
                     frames.push_back({i, 0});  // invalidates top
                     descended = true;
                     break;
                 }
-                low[v] = std::min(low[v], order[i]);
+                at(v).low = std::min(at(v).low, next.order);
             }
             if (descended) continue;
             frames.pop_back();
             if (frames.empty()) break;
             const std::int32_t parent = frames.back().vertex;
-            low[parent] = std::min(low[parent], low[v]);
-            if (parent == root || low[v] >= order[parent]) ++pieces[parent];
+            VertexState& above = at(parent);
+            above.low = std::min(above.low, at(v).low);
+            if (parent == root || at(v).low >= above.order) ++above.pieces;
         }
     }
 
     // Without k the network has the other parts plus the pieces of k's part.
     std::vector<char> flags(static_cast<std::size_t>(n), 0);
-    for (std::int32_t k = 0; k < n; ++k) flags[k] = (parts - 1) + pieces[k] >= 2 ? 1 : 0;
+    for (std::int32_t k = 0; k < n; ++k) flags[k] = (parts - 1) + at(k).pieces >= 2 ? 1 : 0;
     return flags;
 }
 

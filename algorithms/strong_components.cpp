@@ -11,13 +11,18 @@ namespace nexorin {
 
 void StrongComponentSearch(Graph& graph, std::int32_t v, const StrongComponentHandler& handler) {
     const std::int32_t n = graph.vertexCount;
-    std::vector<std::int32_t> discovery(static_cast<std::size_t>(n), -1);
-    std::vector<std::int32_t> lowLink(static_cast<std::size_t>(n), 0);
+    // A vertex's discovery number, low link and stack membership side by
+    // side: on a large network every look at a neighbour is a cache miss, so
+    // one line per neighbour rather than three.
+    struct VertexState {
+        std::int32_t discovery = -1;
+        std::int32_t lowLink = 0;
+        std::int32_t onStack = 0;
+    };
+    std::vector<VertexState> state(static_cast<std::size_t>(n));
     std::vector<std::int32_t>& stack = graph.vertexStack;
     stack.clear();
     std::int32_t counter = 0;
-    // Stack membership, kept beside the stack so a test costs nothing.
-    std::vector<char> onStack(static_cast<std::size_t>(n), 0);
 
     // One frame per vertex whose neighbour scan is in progress: the vertex
     // and the position in its row of the next neighbour to look at.
@@ -27,9 +32,10 @@ void StrongComponentSearch(Graph& graph, std::int32_t v, const StrongComponentHa
     };
     std::vector<Frame> frames;
     auto enter = [&](std::int32_t w) {
-        discovery[w] = lowLink[w] = counter++;
+        VertexState& entered = state[static_cast<std::size_t>(w)];
+        entered.discovery = entered.lowLink = counter++;
+        entered.onStack = 1;
         stack.push_back(w);
-        onStack[w] = 1;
         frames.push_back({w, 0});
     };
 
@@ -43,30 +49,36 @@ void StrongComponentSearch(Graph& graph, std::int32_t v, const StrongComponentHa
         while (top.next < row.size()) {
             const std::int32_t i = row[top.next++];
             if (i == u) continue;
-            if (discovery[i] == -1) {
+            const VertexState& seen = state[static_cast<std::size_t>(i)];
+            if (seen.discovery == -1) {
                 enter(i);  // invalidates top
                 descended = true;
                 break;
             }
-            if (onStack[i]) lowLink[u] = std::min(lowLink[u], discovery[i]);
+            if (seen.onStack) {
+                std::int32_t& low = state[static_cast<std::size_t>(u)].lowLink;
+                low = std::min(low, seen.discovery);
+            }
         }
         if (descended) continue;
 
-        if (lowLink[u] == discovery[u]) {
+        const VertexState& done = state[static_cast<std::size_t>(u)];
+        if (done.lowLink == done.discovery) {
             component.clear();
             std::int32_t w;
             do {
                 w = stack.back();
                 stack.pop_back();
-                onStack[w] = 0;
+                state[static_cast<std::size_t>(w)].onStack = 0;
                 component.push_back(w);
             } while (w != u);
             handler(component);
         }
+        const std::int32_t low = done.lowLink;
         frames.pop_back();
         if (!frames.empty()) {
-            const std::int32_t parent = frames.back().vertex;
-            lowLink[parent] = std::min(lowLink[parent], lowLink[u]);
+            std::int32_t& parentLow = state[static_cast<std::size_t>(frames.back().vertex)].lowLink;
+            parentLow = std::min(parentLow, low);
         }
     }
 }

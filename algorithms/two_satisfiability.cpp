@@ -18,13 +18,19 @@ constexpr const char* kUnsatisfiable = "The Graph is UNSATISFIABLE.\r\n";
 constexpr const char* kSatisfiable = "The Graph is SATISFIABLE\r\n";
 
 // Component number of every vertex of a directed graph in compressed-row
-// form, by Tarjan's method with an explicit stack.
+// form, by Tarjan's method with an explicit stack. A vertex's order, low link
+// and component sit side by side: on a large graph each look at a neighbour
+// is a cache miss, so one line per neighbour rather than three.
 std::vector<std::int32_t> StrongComponentNumbers(const std::vector<std::int32_t>& rowStart,
                                                  const std::vector<std::int32_t>& targets) {
     const std::int32_t n = static_cast<std::int32_t>(rowStart.size()) - 1;
-    std::vector<std::int32_t> order(n, -1);
-    std::vector<std::int32_t> low(n, 0);
-    std::vector<std::int32_t> component(n, -1);
+    struct VertexState {
+        std::int32_t order = -1;
+        std::int32_t low = 0;
+        std::int32_t component = -1;
+    };
+    std::vector<VertexState> state(static_cast<std::size_t>(n));
+    auto at = [&state](std::int32_t v) -> VertexState& { return state[static_cast<std::size_t>(v)]; };
     std::vector<std::int32_t> pending;
     struct Frame {
         std::int32_t vertex;
@@ -35,8 +41,8 @@ std::vector<std::int32_t> StrongComponentNumbers(const std::vector<std::int32_t>
     std::int32_t components = 0;
 
     for (std::int32_t root = 0; root < n; ++root) {
-        if (order[root] != -1) continue;
-        order[root] = low[root] = counter++;
+        if (at(root).order != -1) continue;
+        at(root).order = at(root).low = counter++;
         pending.push_back(root);
         frames.push_back({root, rowStart[root]});
         while (!frames.empty()) {
@@ -45,33 +51,60 @@ std::vector<std::int32_t> StrongComponentNumbers(const std::vector<std::int32_t>
             bool descended = false;
             while (top.nextEdge < rowStart[v + 1]) {
                 const std::int32_t w = targets[top.nextEdge++];
-                if (order[w] == -1) {
-                    order[w] = low[w] = counter++;
+                VertexState& next = at(w);
+                if (next.order == -1) {
+                    next.order = next.low = counter++;
                     pending.push_back(w);
                     frames.push_back({w, rowStart[w]});
                     descended = true;
                     break;
                 }
-                if (component[w] == -1) low[v] = std::min(low[v], order[w]);
+                if (next.component == -1) at(v).low = std::min(at(v).low, next.order);
             }
             if (descended) continue;
-            if (low[v] == order[v]) {
+            if (at(v).low == at(v).order) {
                 std::int32_t w;
                 do {
                     w = pending.back();
                     pending.pop_back();
-                    component[w] = components;
+                    at(w).component = components;
                 } while (w != v);
                 ++components;
             }
+            const std::int32_t low = at(v).low;
             frames.pop_back();
             if (!frames.empty()) {
-                const std::int32_t parent = frames.back().vertex;
-                low[parent] = std::min(low[parent], low[v]);
+                VertexState& parent = at(frames.back().vertex);
+                parent.low = std::min(parent.low, low);
             }
         }
     }
+    std::vector<std::int32_t> component(static_cast<std::size_t>(n));
+    for (std::int32_t v = 0; v < n; ++v) component[static_cast<std::size_t>(v)] = at(v).component;
     return component;
+}
+
+// The variables that occur, ascending, each once. When they are not much
+// more than the literals, marks in a table replace the sort.
+std::vector<std::int32_t> SortedVariables(const std::vector<std::int32_t>& literals) {
+    std::vector<std::int32_t> variables;
+    std::int32_t largest = 0;
+    for (const std::int32_t literal : literals) largest = std::max(largest, literal < 0 ? -literal : literal);
+    if (static_cast<std::size_t>(largest) <= 4 * literals.size() + 1024) {
+        std::vector<char> occurs(static_cast<std::size_t>(largest) + 1, 0);
+        for (const std::int32_t literal : literals) {
+            occurs[static_cast<std::size_t>(literal < 0 ? -literal : literal)] = 1;
+        }
+        for (std::int32_t v = 0; v <= largest; ++v) {
+            if (occurs[static_cast<std::size_t>(v)]) variables.push_back(v);
+        }
+        return variables;
+    }
+    variables.reserve(literals.size());
+    for (const std::int32_t literal : literals) variables.push_back(literal < 0 ? -literal : literal);
+    std::sort(variables.begin(), variables.end());
+    variables.erase(std::unique(variables.begin(), variables.end()), variables.end());
+    return variables;
 }
 
 }  // namespace
@@ -84,16 +117,21 @@ std::int32_t HighestContradictoryVariable(const std::vector<std::int32_t>& liter
     if (literals.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max() / 2)) {
         throw std::length_error("too many clauses");
     }
-    std::vector<std::int32_t> variables;
-    variables.reserve(literals.size());
-    for (const std::int32_t literal : literals) variables.push_back(literal < 0 ? -literal : literal);
-    std::sort(variables.begin(), variables.end());
-    variables.erase(std::unique(variables.begin(), variables.end()), variables.end());
-
-    auto vertexOf = [&variables](std::int32_t literal) {
+    const std::vector<std::int32_t> variables = SortedVariables(literals);
+    // Each variable's place in `variables`: a table over 1 .. the largest
+    // when that is not much more than the literals, else a binary search.
+    std::vector<std::int32_t> placeOf;
+    if (!variables.empty() && static_cast<std::size_t>(variables.back()) <= 4 * literals.size() + 1024) {
+        placeOf.assign(static_cast<std::size_t>(variables.back()) + 1, 0);
+        for (std::size_t k = 0; k < variables.size(); ++k) placeOf[variables[k]] = static_cast<std::int32_t>(k);
+    }
+    auto vertexOf = [&variables, &placeOf](std::int32_t literal) {
         const std::int32_t variable = literal < 0 ? -literal : literal;
-        const auto k = std::lower_bound(variables.begin(), variables.end(), variable) - variables.begin();
-        return static_cast<std::int32_t>(2 * k + (literal < 0 ? 1 : 0));
+        const std::int32_t k =
+            placeOf.empty() ? static_cast<std::int32_t>(std::lower_bound(variables.begin(), variables.end(), variable) -
+                                                        variables.begin())
+                            : placeOf[static_cast<std::size_t>(variable)];
+        return 2 * k + (literal < 0 ? 1 : 0);
     };
 
     // Clause (x, y): not x implies y, not y implies x.
@@ -149,8 +187,7 @@ void SolveTwoSatisfiability(std::string_view text, std::size_t lineCount, const 
         // negative literal of the highest contradictory variable.
         const std::int32_t k = HighestContradictoryVariable(literals);
         if (k != 0) appendLine("A Path from " + std::to_string(-k) + " to " + std::to_string(k) + " found");
-        const std::vector<std::string> lines = InputLinesOf(text);
-        for (std::size_t i = 0; i < lineCount && i < lines.size(); ++i) appendLine(lines[i]);
+        ForEachInputLine(text, lineCount, [&appendLine](std::string_view line) { appendLine(std::string(line)); });
         appendLine(k != 0 ? kUnsatisfiable : kSatisfiable);
     } catch (const std::exception&) {
         // Any failure once reading has begun carries the one message.

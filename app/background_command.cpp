@@ -67,6 +67,8 @@ void RunInBackground(QWidget* parent, const QString& caption,
     // start in the meantime.
     QTimer delay;
     delay.setSingleShot(true);
+    // A coarse timer may fire up to 5% early; the dialog waits the full delay.
+    delay.setTimerType(Qt::PreciseTimer);
     QObject::connect(&delay, &QTimer::timeout, &loop, &QEventLoop::quit);
     delay.start(kDialogDelayMs);
     worker->start();

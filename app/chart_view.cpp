@@ -1,6 +1,7 @@
 #include "app/chart_view.h"
 
 #include <QChart>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsTextItem>
 #include <QLineSeries>
@@ -75,6 +76,7 @@ ChartView::ChartView(const QString& objectName, const QString& seriesName, QWidg
     chart->addSeries(logSeries_);
     ApplyAxes();
     connect(chart, &QChart::plotAreaChanged, this, &ChartView::UpdateEnvelope);
+    connect(chart, &QChart::plotAreaChanged, this, &ChartView::TurnCrowdedLabels);
 }
 
 void ChartView::SetPoints(const std::vector<nexorin::ChartPoint>& points) {
@@ -112,7 +114,9 @@ void ChartView::ApplyAxes() {
         auto* y = new QLogValueAxis;
         for (QLogValueAxis* axis : {x, y}) {
             axis->setBase(2);
-            axis->setLabelFormat("%g");
+            // Every power of 2 up to 2^26 in full (plain "%g" writes 2^20 as
+            // 1.04858e+06); shorter labels read as with "%g".
+            axis->setLabelFormat("%.8g");
             axis->setMinorTickCount(-1);
         }
         axisX = x;
@@ -126,6 +130,10 @@ void ChartView::ApplyAxes() {
         axisX = x;
         axisY = y;
     }
+    if (auto* x = qobject_cast<QLogValueAxis*>(axisX))
+        connect(x, &QLogValueAxis::rangeChanged, this, &ChartView::TurnCrowdedLabels);
+    if (auto* x = qobject_cast<QValueAxis*>(axisX))
+        connect(x, &QValueAxis::rangeChanged, this, &ChartView::TurnCrowdedLabels);
     axisX->setObjectName(objectName() + "BottomAxis");
     axisY->setObjectName(objectName() + "LeftAxis");
     axisY->setTitleFont(ArialFont(19, true));
@@ -216,6 +224,37 @@ void ChartView::FitAxes() {
         fit(bottom.front(), minX, maxX);
         fit(left.front(), minY, maxY);
     }
+    TurnCrowdedLabels();
+}
+
+void ChartView::TurnCrowdedLabels() {
+    const QList<QAbstractAxis*> bottom = chart()->axes(Qt::Horizontal);
+    if (bottom.isEmpty()) return;
+    QAbstractAxis* axis = bottom.front();
+    double low = 0, high = 0;
+    qreal ticks = 2;
+    QByteArray format = "%g";
+    if (const auto* log = qobject_cast<QLogValueAxis*>(axis)) {
+        low = log->min();
+        high = log->max();
+        format = log->labelFormat().toLatin1();
+        if (low > 0 && high > low) ticks = std::floor(std::log(high / low) / std::log(log->base()) + 1e-9) + 1;
+    } else if (const auto* value = qobject_cast<QValueAxis*>(axis)) {
+        low = value->min();
+        high = value->max();
+        format = value->labelFormat().toLatin1();
+        ticks = value->tickCount();
+    }
+    // The widest label is one of the ends (the labels are printf numbers).
+    const QFontMetricsF metrics(axis->labelsFont());
+    const qreal widest = std::max(metrics.horizontalAdvance(QString::asprintf(format.constData(), low)),
+                                  metrics.horizontalAdvance(QString::asprintf(format.constData(), high)));
+    const qreal width = chart()->plotArea().width() > 0 ? chart()->plotArea().width() : chart()->size().width();
+    // The axis gives each label an equal share of the width, less a padding
+    // on both sides, and cuts what is wider.
+    constexpr qreal kPadding = 5;
+    const int angle = widest + 2 * kPadding > width / std::max<qreal>(1, ticks) ? -90 : 0;
+    if (axis->labelsAngle() != angle) axis->setLabelsAngle(angle);
 }
 
 void ChartView::SetTitle(const QString& title) {

@@ -59,6 +59,9 @@ private:
     void FitAxes();
     void AttachToAxes(QLineSeries* series);
     void LayOutTitle();
+    // Turns the bottom axis's labels upright when they would not fit side by
+    // side, where Qt Charts would cut every one of them to "1...".
+    void TurnCrowdedLabels();
     // Draws a line of more points than pixel columns by its envelope
     // (chart_envelope.cpp); the series keep every point.
     void UpdateEnvelope();

@@ -17,8 +17,12 @@ std::size_t GapFor(std::size_t needed, std::size_t size) { return needed + std::
 
 void ConsoleBuffer::Assign(std::string text) {
     if (text.size() > kCapacity) throw nexorin::Error(kTextExceedsCapacity);
-    // Drop the old index before the new one is built.
+    // Free the old text and index before the new index is built. Moving a
+    // short text into bytes_ would keep bytes_'s old store (and so a cleared
+    // console would hold on to all of a large text), so the old store is
+    // moved out and freed first.
     starts_ = std::vector<std::uint32_t>();
+    { const std::string old = std::move(bytes_); }
     bytes_ = std::move(text);
     // Room the text already has behind it becomes the gap.
     gapStart_ = bytes_.size();

@@ -29,6 +29,8 @@ public:
     void Assign(std::string text);
 
     std::size_t Size() const { return bytes_.size() - (gapEnd_ - gapStart_); }
+    // The bytes the text and its line index hold, gaps included.
+    std::size_t StoreBytes() const { return bytes_.size() + starts_.size() * sizeof(std::uint32_t); }
     // The whole text in one piece (closes the gap, which costs one move of
     // the bytes behind it).
     std::string_view Text() const;

@@ -37,6 +37,10 @@ std::size_t LoneBreaks(const char* data, std::size_t size, bool& previousCr) {
     return (feeds - pairs) + (returns + carried - pairs) - carried;
 }
 
+// A store for a text of size bytes, with room for editing so the first
+// keystrokes need no larger store.
+std::size_t WithRoom(std::size_t size) { return size + std::min<std::size_t>(size / 64, 16 << 20) + 4096; }
+
 File Open(const std::string& path) {
     std::error_code ec;
     if (path.empty() || std::filesystem::is_directory(path, ec))
@@ -88,24 +92,38 @@ void NormalizeLineBreaksInPlace(std::string& text) {
 std::optional<std::string> ReadConsoleFile(const std::string& path, std::string_view current) {
     File file = Open(path);
     try {
-        const auto [size, raw] = MeasuredSize(file.get(), path);
-        if (size > ConsoleBuffer::kCapacity) throw nexorin::Error(kTextExceedsCapacity);
-        std::rewind(file.get());
+        // One pass reads the file into a store of its size and counts its
+        // lone breaks on the way. A text whose breaks are all CR LF already
+        // (what the Pajek writer writes) is then complete; other texts grow
+        // in place when the room behind them holds the added bytes.
+        std::error_code ec;
+        const std::uintmax_t fileSize = std::filesystem::file_size(path, ec);
+        if (!ec && fileSize > ConsoleBuffer::kCapacity) throw nexorin::Error(kTextExceedsCapacity);
         std::string text;
-        // Room for editing, so the first keystrokes need no larger store.
-        text.reserve(size + std::min<std::size_t>(size / 64, 16 << 20) + 4096);
-        text.resize(size);
-        std::size_t read = 0;
+        text.reserve(WithRoom(ec ? 0 : static_cast<std::size_t>(fileSize)));
+        char chunk[1 << 16];
+        bool previousCr = false;
+        std::size_t lone = 0;
         std::size_t got;
-        while (read < size && (got = std::fread(text.data() + read, 1, size - read, file.get())) > 0) read += got;
+        while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
+            lone += LoneBreaks(chunk, got, previousCr);
+            text.append(chunk, got);
+            if (text.size() + lone > ConsoleBuffer::kCapacity) throw nexorin::Error(kTextExceedsCapacity);
+        }
         if (std::ferror(file.get()) != 0) throw nexorin::Error(nexorin::CannotOpenFileMessage(path));
-        text.resize(read);
-        // A file that grew since it was measured is read to its end.
-        char chunk[1 << 12];
-        while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) text.append(chunk, got);
-        // A text whose breaks are all CR LF already (what the Pajek writer
-        // writes) needs no second look.
-        if (size != raw || text.size() != raw) NormalizeLineBreaksInPlace(text);
+        if (lone > text.capacity() - text.size()) {
+            // Too little room: a second pass reads the text straight into a
+            // store of its final size, so it is never held twice.
+            std::string().swap(text);
+            std::rewind(file.get());
+            const auto [size, raw] = MeasuredSize(file.get(), path);
+            if (size > ConsoleBuffer::kCapacity) throw nexorin::Error(kTextExceedsCapacity);
+            std::rewind(file.get());
+            text.reserve(WithRoom(size));
+            while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) text.append(chunk, got);
+            if (std::ferror(file.get()) != 0) throw nexorin::Error(nexorin::CannotOpenFileMessage(path));
+        }
+        if (lone > 0) NormalizeLineBreaksInPlace(text);
         if (text.size() > ConsoleBuffer::kCapacity) throw nexorin::Error(kTextExceedsCapacity);
         if (text == current) return std::nullopt;
         return text;

@@ -1,8 +1,9 @@
 #pragma once
 // Reading a file for the input console: its bytes with every line break (CR
-// LF, lone CR, lone LF) made CR LF. A first pass only measures the text, so
-// a text that cannot equal the console's is read straight into a store of
-// its final size, with a little room behind it for editing.
+// LF, lone CR, lone LF) made CR LF, in a store of the text's size with a
+// little room behind it for editing. The file is read once; only a text whose
+// added CRs outgrow that room is measured and read a second time, so no text
+// is ever held twice.
 
 #include <optional>
 #include <string>

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/error_box.h"
+#include "app/interrupt_cleanup.h"
 #include "app/main_window.h"
 #include "app/window_texts.h"
 
@@ -13,6 +14,8 @@ int main(int argc, char* argv[]) {
         std::printf("%s %s\n", kApplicationTitle, NEXORIN_VERSION);
         return 0;
     }
+    // Before anything can save, so no save runs without it.
+    InstallInterruptCleanup();
     QApplication application(argc, argv);
     QApplication::setApplicationName(kApplicationTitle);
     QApplication::setApplicationVersion(NEXORIN_VERSION);

@@ -1,13 +1,15 @@
 // The input console at the sizes people load, in the real window offscreen:
-// Load Data File, Create Network From Input and Save Data File on a Pajek
-// text of 21 MB (10^4 vertices, 2 * 10^6 edge lines, what the window's largest
-// random graph saves as) and of 165 MB (10^6 vertices, 10^7 edge lines), a
-// keystroke and a scroll step with their repaint, and for comparison
+// Load Data File, Create Network From Input, Show Degree Statistics and Save
+// Data File on a Pajek text of 21 MB (10^4 vertices, 2 * 10^6 edge lines,
+// what the window's largest random graph saves as) and of 165 MB (10^6
+// vertices, 10^7 edge lines), a keystroke and a scroll step with their
+// repaint, a redraw of the table and the charts of 10^6 vertices, and for comparison
 // QPlainTextEdit::setPlainText on the 21 MB text.
 //
 // Each command is timed from its action until the window has repainted.
-// Run one size at a time under /usr/bin/time -v for the peak memory, e.g.
-//   bench_console --benchmark_filter='/0$'
+// Run one command and size at a time under /usr/bin/time -v for the peak
+// memory, e.g.
+//   bench_console --benchmark_filter='BM_LoadDataFile/1/'
 // A command that fails (a store too small for 10^6 vertices) is reported as
 // an error with its message.
 
@@ -15,14 +17,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <random>
@@ -31,45 +37,44 @@
 #include "app/chart_view.h"
 #include "app/console_edit.h"
 #include "app/degree_table_model.h"
-#include "app/main_window.h"
+#include "bench/window_bench_driver.h"
 #include "stats/chart_points.h"
 
 namespace {
-TFMain* window = nullptr;
-QTemporaryDir* directory = nullptr;
+using window_bench::SettleAndRepaint;
+using window_bench::window;
+QDir directory;                  // where the texts are generated
 QString answer;                  // what the file dialogs answer
 std::optional<QString> failure;  // the last error box's text
 
 struct Size {
-    int vertices;
-    long long edgeLines;
+    const char* vertices;
+    const char* avgEdges;
     const char* name;
 };
-const Size kSizes[] = {{10000, 2000000, "21MB.net"}, {1000000, 10000000, "165MB.net"}};
+// Both as nexorin-cli generate writes them, which is what the window's Save
+// Network to File writes: 10^4 vertices at m = 100 give 2 * 10^6 edge lines,
+// 10^6 vertices at m = 5 give 10^7.
+const Size kSizes[] = {{"10000", "100", "21MB.net"}, {"1000000", "5", "165MB.net"}};
 
-// Writes the Pajek text once: labelled vertices and random edge lines.
+// Generates the Pajek text once, in a process of its own so that its memory
+// does not count towards the window's.
 QString FileOf(int size) {
     const Size& s = kSizes[size];
-    const QString path = directory->filePath(s.name);
+    const QString path = directory.filePath(s.name);
     if (QFile::exists(path)) return path;
-    std::FILE* file = std::fopen(path.toLocal8Bit().constData(), "wb");
-    std::mt19937 random(size + 1);
-    std::uniform_int_distribution<int> vertex(1, s.vertices);
-    std::fprintf(file, "*Vertices %d\r\n", s.vertices);
-    for (int v = 1; v <= s.vertices; ++v) std::fprintf(file, "%d \"v%d\"\r\n", v, v);
-    std::fprintf(file, "*Edges\r\n");
-    for (long long e = 0; e < s.edgeLines; ++e) std::fprintf(file, "%d %d\r\n", vertex(random), vertex(random));
-    std::fclose(file);
+    QProcess generate;
+    generate.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    generate.start(NEXORIN_CLI_PATH,
+                   {"generate", "random", "--vertices", s.vertices, "--avg-edges", s.avgEdges, "-o", path});
+    if (!generate.waitForFinished(-1) || generate.exitCode() != 0) {
+        std::fprintf(stderr, "nexorin-cli generate failed for %s\n", s.name);
+        std::exit(1);
+    }
     return path;
 }
 
 ConsoleEdit* Input() { return window->findChild<ConsoleEdit*>("INPUT"); }
-
-void SettleAndRepaint() {
-    QApplication::processEvents();
-    window->repaint();
-    QApplication::processEvents();
-}
 
 bool Run(benchmark::State& state, const char* action) {
     failure.reset();
@@ -109,9 +114,44 @@ void BM_SaveDataFile(benchmark::State& state) {
     ShowInput();
     answer = FileOf(static_cast<int>(state.range(0)));
     if (!Run(state, "acLoadDataFile")) return;
-    answer = directory->filePath("saved.net");
+    answer = directory.filePath("saved.net");
     for (auto _ : state) {
         if (!Run(state, "acSaveDataFile")) break;
+    }
+}
+
+// Show Degree Statistics on the network Create Network From Input built from
+// the loaded text: the degree table and both charts filled and repainted.
+void BM_ShowDegreeStatistics(benchmark::State& state) {
+    ShowInput();
+    answer = FileOf(static_cast<int>(state.range(0)));
+    if (!Run(state, "acLoadDataFile") || !Run(state, "acCreateNetworkFromInput")) return;
+    for (auto _ : state) {
+        if (!Run(state, "acShowDegreeStatistics")) break;
+    }
+}
+
+// After Show Degree Statistics: one full redraw of the page range(1) shows
+// (2 the degree table after a page step down, 3 the degree chart, 4 the age
+// chart), what a resize, an expose or a scroll costs.
+void BM_DegreeStatisticsRedraw(benchmark::State& state) {
+    ShowInput();
+    answer = FileOf(static_cast<int>(state.range(0)));
+    if (!Run(state, "acLoadDataFile") || !Run(state, "acCreateNetworkFromInput") ||
+        !Run(state, "acShowDegreeStatistics")) {
+        return;
+    }
+    const int page = static_cast<int>(state.range(1));
+    auto* pages = window->findChild<QTabWidget*>("PC");
+    pages->setCurrentIndex(page);
+    SettleAndRepaint();
+    QWidget* shown = pages->currentWidget();
+    auto* table = window->findChild<QTableView*>("sgDegreeTable");
+    for (auto _ : state) {
+        if (page == 2) table->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        // Rendered in full, whatever the offscreen backing store would skip.
+        benchmark::DoNotOptimize(shown->grab());
+        QApplication::processEvents();
     }
 }
 
@@ -221,6 +261,8 @@ BENCHMARK(BM_AgeChartMillionPoints)
 BENCHMARK(BM_DegreeTableMillionRows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_LoadDataFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CreateNetworkFromInput)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ShowDegreeStatistics)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_DegreeStatisticsRedraw)->ArgsProduct({{0, 1}, {2, 3, 4}})->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_SaveDataFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ScrollStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(BM_Keystroke)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(100);
@@ -229,22 +271,13 @@ BENCHMARK(BM_QPlainTextEditSetPlainText)->Unit(benchmark::kMillisecond)->Iterati
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    // BENCH_CONSOLE_FILES names a directory that keeps the generated texts
+    // from one run to the next.
     QTemporaryDir temporary;
-    directory = &temporary;
-    auto main = std::make_unique<TFMain>();
-    window = main.get();
-    window->Dialogs().SetRunner([](QFileDialog&) -> std::optional<QString> { return answer; });
-    window->ErrorMessageBox().SetRunner([](QMessageBox& box) { failure = box.text(); });
-    window->resize(1022, 713);
-    window->showNormal();
-    QApplication::processEvents();
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    window = nullptr;
-    return 0;
+    const QByteArray kept = qgetenv("BENCH_CONSOLE_FILES");
+    directory.setPath(kept.isEmpty() ? temporary.path() : QString::fromLocal8Bit(kept));
+    return window_bench::RunWindowBenchmarks(argc, argv, [](TFMain& main) {
+        main.Dialogs().SetRunner([](QFileDialog&) -> std::optional<QString> { return answer; });
+        main.ErrorMessageBox().SetRunner([](QMessageBox& box) { failure = box.text(); });
+    });
 }

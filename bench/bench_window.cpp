@@ -5,22 +5,15 @@
 #include <benchmark/benchmark.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QTabWidget>
-#include <memory>
 
-#include "app/main_window.h"
 #include "app/spin_edit.h"
+#include "bench/window_bench_driver.h"
 
 namespace {
-TFMain* window = nullptr;
-
-void SettleAndRepaint() {
-    QApplication::processEvents();
-    window->repaint();
-    QApplication::processEvents();
-}
+using window_bench::SettleAndRepaint;
+using window_bench::window;
 
 void RunGenerator(benchmark::State& state, const char* action, bool logarithmic) {
     window->findChild<SpinEdit*>("seVertexCount")->setValue(10000);
@@ -58,19 +51,4 @@ BENCHMARK(BM_RandomGraphWindowLinear)->Unit(benchmark::kMillisecond)->Iterations
 BENCHMARK(BM_SmoothingChange)->Unit(benchmark::kMillisecond)->Iterations(10);
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    auto main = std::make_unique<TFMain>();
-    window = main.get();
-    window->resize(1022, 713);
-    window->showNormal();
-    QApplication::processEvents();
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    window = nullptr;
-    return 0;
-}
+int main(int argc, char** argv) { return window_bench::RunWindowBenchmarks(argc, argv); }

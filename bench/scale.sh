@@ -16,16 +16,18 @@ cli="$build/cli/nexorin-cli"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# run LABEL COMMAND...: one line "LABEL  seconds  MB  status".
+# run LABEL COMMAND...: one line "LABEL  wall seconds  CPU seconds (user +
+# system)  MB  status". On a busy machine the CPU time is the steadier figure.
 run() {
     local label=$1
     shift
     /usr/bin/time -v -o "$work/time" "$@" > "$work/stdout" 2> "$work/stderr"
     local status=$?
-    local wall rss
+    local wall cpu rss
     wall=$(awk -F': ' '/Elapsed \(wall clock\)/ {n = split($2, p, ":"); s = 0; for (i = 1; i <= n; ++i) s = s * 60 + p[i]; print s}' "$work/time")
+    cpu=$(awk -F': ' '/User time|System time/ {s += $2} END {print s}' "$work/time")
     rss=$(awk -F': ' '/Maximum resident set size/ {printf "%.0f", $2 / 1024}' "$work/time")
-    printf '%-62s %8.3f s %7s MB  exit %s\n' "$label" "$wall" "$rss" "$status"
+    printf '%-58s %8.3f s wall %8.3f s CPU %7s MB  exit %s\n' "$label" "$wall" "$cpu" "$rss" "$status"
 }
 
 # igraph LABEL MAKE: python3-igraph (Debian's, hence /usr/bin/python3) builds g
@@ -73,21 +75,13 @@ for metric in 2d 3d; do
     done
 done
 
-echo "== biological, n = 10^5, m = 6, 2D: time against radius"
-# The work grows with the candidates, about n^2 r^2: the all-at-once and
-# linear schedules are left out at the largest radii, where one run takes
-# minutes.
-for radius in 0.1 0.2 0.5 1; do
-    run "radius $radius uniform evolutional" "$cli" generate biological --vertices 100000 --avg-edges 6 \
-        --radius $radius -o "$work/out.net"
-done
-for radius in 0.1 0.2; do
-    for cutoff in uniform linear; do
-        for schedule in "" --all-at-once; do
-            [ "$cutoff$schedule" = uniform ] && continue
-            run "radius $radius $cutoff ${schedule:-evolutional}" "$cli" generate biological --vertices 100000 \
-                --avg-edges 6 --radius $radius --cutoff $cutoff $schedule -o "$work/out.net"
-        done
+echo "== biological, n = 10^5, m = 6, uniform evolutional: time against radius"
+# The work grows with the candidates, about n^2 r^2 in 2D and n^2 r^3 in 3D,
+# until the whole cube is near every centre.
+for metric in 2d 3d; do
+    for radius in 0.05 0.1 0.2 0.3 0.5 0.7 1; do
+        run "$metric radius $radius" "$cli" generate biological --vertices 100000 --avg-edges 6 \
+            --metric $metric --radius $radius -o "$work/out.net"
     done
 done
 

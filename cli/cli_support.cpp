@@ -1,6 +1,7 @@
 #include "cli/cli_support.h"
 
 #include <signal.h>
+#include <unistd.h>
 
 #include "network/atomic_file.h"
 #include "network/errors.h"
@@ -39,12 +40,22 @@ void InstallInterruptCleanup() {
 }
 
 AppendLine PrintLinesTo(std::FILE* stream) {
-    return [stream](const std::string& text) {
-        for (const std::string& line : ConsoleLinesOf(text)) {
-            std::fwrite(line.data(), 1, line.size(), stream);
+    // A terminal sees every line as it comes; a file or pipe gets the
+    // stream's buffering, as a command may print millions of lines (main
+    // flushes before it reports an error, so the order stays).
+    const bool interactive = ::isatty(::fileno(stream)) != 0;
+    return [stream, interactive](const std::string& text) {
+        const std::string_view rest(text);
+        std::size_t start = 0;
+        for (;;) {
+            const std::size_t pos = rest.find("\r\n", start);
+            const std::size_t end = pos == std::string_view::npos ? rest.size() : pos;
+            std::fwrite(rest.data() + start, 1, end - start, stream);
             std::fputc('\n', stream);
+            if (pos == std::string_view::npos) break;
+            start = pos + 2;
         }
-        std::fflush(stream);
+        if (interactive) std::fflush(stream);
     };
 }
 

@@ -18,8 +18,22 @@
 namespace nexorin::cli {
 namespace {
 
-// The file's text with CR LF line breaks, as the input console stores it.
-std::string ConsoleTextOf(const std::string& path) { return NormalizeLineBreaks(ReadWholeFile(path)); }
+// True when every break is CR LF already, as in the files Nexorin writes.
+bool HasOnlyCrLfBreaks(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')) return false;
+        if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) return false;
+    }
+    return true;
+}
+
+// The file's text with CR LF line breaks, as the input console stores it;
+// a text that has them already is not copied.
+std::string ConsoleTextOf(const std::string& path) {
+    std::string bytes = ReadWholeFile(path);
+    if (HasOnlyCrLfBreaks(bytes)) return bytes;
+    return NormalizeLineBreaks(bytes);
+}
 
 void AddFileCommand(CLI::App& app, const std::string& name, const std::string& description,
                     const std::function<void(const std::string& text)>& run) {

@@ -38,16 +38,20 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
         std::printf("%s\n", e.what());
         return 0;
     } catch (const CLI::ParseError& e) {
+        std::fflush(stdout);
         std::fprintf(stderr, "%s\n", e.what());
         std::fprintf(stderr, "Run with --help for more information.\n");
         return 2;
     } catch (const nexorin::Error& e) {
+        std::fflush(stdout);  // the lines printed so far come first
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     } catch (const std::bad_alloc&) {
+        std::fflush(stdout);  // the lines printed so far come first
         std::fprintf(stderr, "%s\n", nexorin::OutOfMemoryError().what());
         return 1;
     } catch (const std::exception& e) {
+        std::fflush(stdout);  // the lines printed so far come first
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }

@@ -1,6 +1,7 @@
 #include "generators/biological_scan.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -74,9 +75,9 @@ void NeighbourScan::BuildCells() {
     while (cellCount(200 / side + 1) > 4 * static_cast<std::int64_t>(n) + 16) side *= 2;
     const std::int32_t perAxis = 200 / side + 1;
     const std::int32_t reach = (reachSteps + side - 1) / side;
-    // Worth it only when the cells looked at are a small part of all.
-    if (4 * (2 * reach + 1) > 3 * perAxis) return;
-
+    // Cells even when a centre looks at all of them: the candidates come
+    // out of the cells, ordered through the marks, faster than out of a scan
+    // of every vertex.
     cellSide_ = side;
     cellsPerAxis_ = perAxis;
     reach_ = reach;
@@ -92,6 +93,7 @@ void NeighbourScan::BuildCells() {
     }
     for (std::size_t k = 0; k < cells; ++k) cellStart_[k + 1] += cellStart_[k];
     cellVertices_.resize(static_cast<std::size_t>(n));
+    marks_.assign(static_cast<std::size_t>(n) / 64 + 1, 0);
     std::vector<std::int32_t> next(cellStart_.begin(), cellStart_.end() - 1);
     for (std::int32_t t = 0; t < n; ++t) cellVertices_[next[cellOf[t]]++] = t;
 }
@@ -176,7 +178,23 @@ std::int32_t NeighbourScan::CollectFromCells(std::int32_t c, std::int32_t begin,
             }
         }
     }
-    std::sort(out + first, out + count);
+    // Many candidates against the range go through the marks, whose words
+    // are read in order; few are sorted.
+    if (static_cast<std::int64_t>(count - first) * 512 < static_cast<std::int64_t>(end) - begin) {
+        std::sort(out + first, out + count);
+        return count;
+    }
+    std::uint64_t* marks = marks_.data();
+    for (std::int32_t k = first; k < count; ++k) {
+        marks[out[k] >> 6] |= std::uint64_t{1} << (out[k] & 63);
+    }
+    std::int32_t k = first;
+    for (std::int32_t word = begin >> 6; k < count; ++word) {
+        std::uint64_t bits = marks[word];
+        if (bits == 0) continue;
+        marks[word] = 0;
+        for (; bits != 0; bits &= bits - 1) out[k++] = word * 64 + std::countr_zero(bits);
+    }
     return count;
 }
 

@@ -6,9 +6,10 @@
 // distance is more than a safety margin from the radius are decided by q
 // alone; the few in the margin are decided by the exact rounded distance.
 // The result is therefore exactly "rounded distance <= radius".
-// When the radius is small against the cube, the vertices are also filed in
-// grid cells, and a centre looks only at the cells that can hold a
-// candidate; the candidates are then sorted into ascending order.
+// When every position is on the grid and the radius leaves some pairs out,
+// the vertices are also filed in grid cells, and a centre looks only at the
+// cells that can hold a candidate; the candidates are then put into
+// ascending order.
 
 #include <cstdint>
 #include <vector>
@@ -58,6 +59,9 @@ private:
     std::int32_t reach_ = 0;
     std::vector<std::int32_t> cellStart_;
     std::vector<std::int32_t> cellVertices_;
+    // One bit per vertex, all clear between calls: puts many candidates in
+    // ascending order faster than sorting them.
+    mutable std::vector<std::uint64_t> marks_;
 };
 
 }  // namespace nexorin

@@ -1,6 +1,7 @@
 #include "generators/scale_free_graph.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "generators/generator_texts.h"
@@ -12,49 +13,68 @@ namespace {
 // Degree counters with prefix sums: the preferential walk "subtract each
 // earlier vertex's degree from the ticket until one covers it" chooses the
 // first vertex whose degree prefix sum reaches the ticket. Vertices come in
-// blocks of 64; a Fenwick tree over the block sums (small enough to stay in
-// the cache) finds the block in O(log n), a scan of its degrees the vertex.
+// blocks of 16; a Fenwick tree over the block sums (a sixteenth of the size,
+// mostly in the cache) finds the block in O(log n), a scan of 16 the vertex.
 // Sums stay below 2^31: the degree total is at most 2 (1 + (n - 2) m).
+// Each vertex's degree sits beside the last vertex that linked to it, so a
+// draw that lands on it finds both in one cache line.
 class DegreeTree {
 public:
-    explicit DegreeTree(std::int32_t n)
-        : degrees_(static_cast<std::size_t>(n), 0), tree_(static_cast<std::size_t>(BlockOf(n - 1)) + 2, 0) {
-        const std::int32_t blocks = static_cast<std::int32_t>(tree_.size()) - 1;
-        while ((std::int64_t{1} << (topBit_ + 1)) <= blocks) ++topBit_;
+    // The tree is padded to a power of two with sums no ticket reaches, and
+    // both searches run without data-dependent branches: a draw's path is
+    // random, so every branch on it would be a coin toss for the processor.
+    explicit DegreeTree(std::int32_t n) : vertices_(static_cast<std::size_t>(n)), blocks_(BlockOf(n - 1) + 1) {
+        while ((std::int64_t{1} << (topBit_ + 1)) <= blocks_) ++topBit_;
+        tree_.assign(std::size_t{2} << topBit_, 0);
+        std::fill(tree_.begin() + blocks_ + 1, tree_.end(), std::numeric_limits<std::int32_t>::max());
     }
 
     void Add(std::int32_t vertex) {
-        ++degrees_[static_cast<std::size_t>(vertex)];
-        const std::int32_t size = static_cast<std::int32_t>(tree_.size()) - 1;
-        for (std::int32_t i = BlockOf(vertex) + 1; i <= size; i += i & -i) ++tree_[i];
+        ++vertices_[static_cast<std::size_t>(vertex)].degree;
+        for (std::int32_t i = BlockOf(vertex) + 1; i <= blocks_; i += i & -i) ++tree_[static_cast<std::size_t>(i)];
     }
 
+    // The vertex that last linked to this one, -1 before any did.
+    std::int32_t& LinkedBy(std::int32_t vertex) { return vertices_[static_cast<std::size_t>(vertex)].linkedBy; }
+
     // The smallest vertex k whose prefix sum of degrees 0 .. k is at least
-    // ticket (ticket >= 1), or the vertex count when no prefix reaches it.
-    std::int32_t FirstReaching(std::int64_t ticket) const {
-        const std::int32_t size = static_cast<std::int32_t>(tree_.size()) - 1;
+    // ticket (1 <= ticket < 2^31), or the vertex count when no prefix
+    // reaches it.
+    std::int32_t FirstReaching(std::int32_t ticket) const {
         std::int32_t block = 0;  // blocks 0 .. block-1 sum to less than ticket
         for (std::int32_t step = std::int32_t{1} << topBit_; step > 0; step >>= 1) {
             const std::int32_t next = block + step;
-            if (next <= size && tree_[next] < ticket) {
-                block = next;
-                ticket -= tree_[next];
-            }
+            const std::int32_t sum = tree_[static_cast<std::size_t>(next)];
+            // All ones when the block sum is below the ticket, else zero:
+            // written as masks, as a compiler turns a choice back into a jump.
+            const std::int32_t below = -static_cast<std::int32_t>(sum < ticket);
+            block += step & below;
+            ticket -= sum & below;
         }
-        const std::int32_t n = static_cast<std::int32_t>(degrees_.size());
-        const std::int32_t last = std::min(n, (block + 1) * kBlock);
-        for (std::int32_t k = block * kBlock; k < last; ++k) {
-            if (degrees_[static_cast<std::size_t>(k)] >= ticket) return k;
-            ticket -= degrees_[static_cast<std::size_t>(k)];
+        // Prefix sums never decrease, so the vertex sought comes right after
+        // those whose prefix within the block is still below the ticket.
+        const std::int32_t n = static_cast<std::int32_t>(vertices_.size());
+        const std::int32_t first = block * kBlock;
+        const std::int32_t last = std::min(n, first + kBlock);
+        std::int32_t prefix = 0;
+        std::int32_t below = 0;
+        for (std::int32_t k = first; k < last; ++k) {
+            prefix += vertices_[static_cast<std::size_t>(k)].degree;
+            below += prefix < ticket ? 1 : 0;
         }
-        return n;
+        return first + below < last ? first + below : n;
     }
 
 private:
-    static constexpr std::int32_t kBlock = 64;
+    static constexpr std::int32_t kBlock = 16;
     static std::int32_t BlockOf(std::int32_t vertex) { return vertex < 0 ? -1 : vertex / kBlock; }
 
-    std::vector<std::int32_t> degrees_;
+    struct Vertex {
+        std::int32_t degree = 0;
+        std::int32_t linkedBy = -1;
+    };
+    std::vector<Vertex> vertices_;
+    std::int32_t blocks_;
     std::vector<std::int32_t> tree_;  // Fenwick tree over block sums, 1-based
     int topBit_ = 0;
 };
@@ -71,11 +91,10 @@ void BuildScaleFreeGraph(Graph& graph, RandomSource& source, std::int32_t n, std
     // entry turns from 0 to 1, and the diagonal is never written. While
     // vertex i makes its attempts, row i holds exactly the partners i has
     // chosen so far, and entry (k, i) exists exactly when (i, k) does; so
-    // an entry is new when linkedBy[k] is not yet i.
+    // an entry is new when k was not yet linked by i.
     graph.ReserveEntries(2 * (1 + static_cast<std::int64_t>(n - 2) * std::max(m, 0)));
-    // Only preferential attachment reads the degrees.
-    DegreeTree degrees(preferential ? n : 0);
-    std::vector<std::int32_t> linkedBy(static_cast<std::size_t>(n), -1);
+    // Both attachments keep the link marks; only preferential counts degrees.
+    DegreeTree degrees(n);
     graph.Set(0, 1);
     graph.Set(1, 0);
     if (preferential) {
@@ -96,8 +115,9 @@ void BuildScaleFreeGraph(Graph& graph, RandomSource& source, std::int32_t n, std
             } else {
                 partner = source.RandomBelow(i);  // ticket - 1: every weight is 1
             }
-            if (linkedBy[partner] == i) continue;  // both entries are there already
-            linkedBy[partner] = i;
+            std::int32_t& linkedBy = degrees.LinkedBy(partner);
+            if (linkedBy == i) continue;  // both entries are there already
+            linkedBy = i;
             degreeSum += 2;
             if (preferential) {
                 degrees.Add(i);

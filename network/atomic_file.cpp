@@ -210,7 +210,17 @@ std::string ReadWholeFile(const std::string& path) {
     if (path.empty() || fs::is_directory(path, ec)) throw Error(CannotOpenFileMessage(path));
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) throw Error(CannotOpenFileMessage(path));
+    // A regular file is read straight into a string of its size; anything
+    // else (or a file that grows meanwhile) in pieces after that.
     std::string bytes;
+    std::error_code sizeError;
+    const std::uintmax_t expected = fs::file_size(path, sizeError);
+    std::size_t filled = 0;
+    if (!sizeError && expected > 0 && expected < bytes.max_size()) {
+        bytes.resize(static_cast<std::size_t>(expected));
+        filled = std::fread(bytes.data(), 1, bytes.size(), file);
+        bytes.resize(filled);
+    }
     char buffer[1 << 16];
     std::size_t got;
     while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);

@@ -27,5 +27,8 @@ std::string NormalizeLineBreaks(std::string_view bytes);
 // end starts no further line, an empty text has none.
 std::vector<std::string> InputLinesOf(std::string_view text);
 std::size_t CountInputLines(std::string_view text);
+// Calls visit with each of the first `limit` lines InputLinesOf(text) holds,
+// in order, without building them all.
+void ForEachInputLine(std::string_view text, std::size_t limit, const std::function<void(std::string_view)>& visit);
 
 }  // namespace nexorin

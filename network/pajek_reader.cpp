@@ -1,5 +1,6 @@
 #include "network/pajek_reader.h"
 
+#include <exception>
 #include <limits>
 
 #include "network/errors.h"
@@ -315,7 +316,15 @@ void ReadPajekInput(std::string_view text, std::int32_t& vertexCount, std::int32
         }
     }
 
+    // Every endpoint takes a digit and a separator at least, so this bounds
+    // the list; pages of it that stay unused are never touched. Without the
+    // room the list simply grows as it goes.
     EndpointList numbers;
+    try {
+        numbers.reserve((static_cast<std::size_t>(text.data() + text.size() - cursor.Position()) + 1) / 2);
+    } catch (const std::exception&) {
+        // No room reserved: the list grows as it goes.
+    }
     EdgeReader(cursor, numbers).Read(section);
 
     vertexCount = count;

@@ -43,6 +43,7 @@ public:
         front_ = 0;
     }
     void push_back(std::int32_t v) { values_.push_back(v); }
+    void reserve(std::size_t count) { values_.reserve(front_ + count); }
     std::size_t size() const { return values_.size() - front_; }
     bool empty() const { return size() == 0; }
     std::int32_t operator[](std::size_t i) const { return values_[front_ + i]; }

@@ -1,6 +1,8 @@
 #include "network/pajek_writer.h"
 
 #include <charconv>
+#include <cstring>
+#include <memory>
 
 #include "network/atomic_file.h"
 
@@ -9,41 +11,57 @@ namespace {
 
 // Lines are gathered in a buffer of about this size and handed on whole.
 constexpr std::size_t kChunk = std::size_t{1} << 20;
+// Room past kChunk for the longest piece written between two checks: an
+// edge line is at most 2 x 11 digits, a blank and CR LF.
+constexpr std::size_t kSlack = 64;
 
 class ChunkedOutput {
 public:
-    explicit ChunkedOutput(const PajekSink& sink) : sink_(sink) { buffer_.reserve(kChunk + 256); }
+    explicit ChunkedOutput(const PajekSink& sink) : sink_(sink), buffer_(new char[kChunk + kSlack]) {}
 
     void Text(std::string_view text) {
-        buffer_.append(text);
-        if (buffer_.size() >= kChunk) Flush();
+        while (!text.empty()) {
+            const std::size_t room = kChunk - used_;
+            const std::size_t part = text.size() < room ? text.size() : room;
+            std::memcpy(buffer_.get() + used_, text.data(), part);
+            used_ += part;
+            text.remove_prefix(part);
+            if (used_ >= kChunk) Flush();
+        }
     }
     void Number(std::int64_t value) {
         char digits[24];
         const auto result = std::to_chars(digits, digits + sizeof digits, value);
-        buffer_.append(digits, result.ptr);
+        Text(std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)));
     }
-    // One edge line; the hot path, so it writes in place.
-    void EdgeLine(std::int64_t from, std::int64_t to) {
-        const std::size_t at = buffer_.size();
-        buffer_.resize(at + 48);
-        char* p = buffer_.data() + at;
-        p = std::to_chars(p, p + 20, from).ptr;
-        *p++ = ' ';
-        p = std::to_chars(p, p + 20, to).ptr;
-        *p++ = '\r';
-        *p++ = '\n';
-        buffer_.resize(static_cast<std::size_t>(p - buffer_.data()));
-        if (buffer_.size() >= kChunk) Flush();
+    // The edge lines of one row: its number and a blank are formatted once,
+    // then copied in front of every column. The hot path, so it writes in
+    // place.
+    void EdgeLines(std::int64_t from, std::span<const std::int32_t> columns) {
+        char prefix[16] = {};
+        char* const prefixEnd = std::to_chars(prefix, prefix + 15, from).ptr;
+        *prefixEnd = ' ';
+        const std::size_t prefixSize = static_cast<std::size_t>(prefixEnd - prefix) + 1;
+        for (const std::int32_t column : columns) {
+            char* p = buffer_.get() + used_;
+            std::memcpy(p, prefix, sizeof prefix);  // only prefixSize bytes are kept
+            p += prefixSize;
+            p = std::to_chars(p, p + 20, static_cast<std::int64_t>(column) + 1).ptr;
+            *p++ = '\r';
+            *p++ = '\n';
+            used_ = static_cast<std::size_t>(p - buffer_.get());
+            if (used_ >= kChunk) Flush();
+        }
     }
     void Flush() {
-        if (!buffer_.empty()) sink_(buffer_);
-        buffer_.clear();
+        if (used_ > 0) sink_(std::string_view(buffer_.get(), used_));
+        used_ = 0;
     }
 
 private:
     const PajekSink& sink_;
-    std::string buffer_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t used_ = 0;
 };
 
 }  // namespace
@@ -61,13 +79,9 @@ void WritePajek(const Graph& graph, const PajekSink& sink) {
         out.Text("\"\r\n");
     }
     out.Text("*Edges\r\n");
-    for (std::int32_t i = 0; i < n; ++i) {
-        for (const std::int32_t j : graph.Row(i))
-            out.EdgeLine(static_cast<std::int64_t>(i) + 1, static_cast<std::int64_t>(j) + 1);
-    }
+    for (std::int32_t i = 0; i < n; ++i) out.EdgeLines(static_cast<std::int64_t>(i) + 1, graph.Row(i));
     out.Flush();
 }
-
 std::string PajekText(const Graph& graph) {
     std::string text;
     WritePajek(graph, [&text](std::string_view chunk) { text.append(chunk); });

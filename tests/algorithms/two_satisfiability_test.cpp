@@ -103,6 +103,23 @@ TEST(TwoSatisfiability, LaterFailuresKeepEarlierLinesAndCarryTheConversionMessag
     EXPECT_EQ(shown, (Entries{kDetecting, "1 2"}));
 }
 
+// Variables up to about four times the literals are numbered through a
+// table, larger ones by a search; renaming them keeps the verdict.
+TEST(TwoSatisfiability, ContradictionFoundWhateverTheVariableNumbers) {
+    std::mt19937 rng(99);
+    for (int round = 0; round < 200; ++round) {
+        std::vector<std::int32_t> small;
+        for (int k = 0; k < 2 * (1 + static_cast<int>(rng() % 12)); ++k) {
+            const std::int32_t v = 1 + static_cast<std::int32_t>(rng() % 5);
+            small.push_back(rng() % 2 ? v : -v);
+        }
+        std::vector<std::int32_t> large;
+        for (const std::int32_t literal : small) large.push_back(literal * 400000000);
+        const std::int32_t k = HighestContradictoryVariable(small);
+        ASSERT_EQ(HighestContradictoryVariable(large), k * 400000000);
+    }
+}
+
 TEST(TwoSatisfiability, MatchesThePathSearchOnRandomFormulas) {
     std::mt19937 rng(20240611);
     int unsatisfiable = 0;

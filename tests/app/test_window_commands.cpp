@@ -68,20 +68,12 @@ const char* const kSmallNetwork = "*Vertices 4\r\n*Edges\r\n1 2\r\n2 1\r\n2 3\r\
 
 Q_DECLARE_METATYPE(Generator)
 
-class TestWindowCommands : public QObject {
+class TestWindowCommands : public WindowTestCase {
     Q_OBJECT
 private:
-    std::unique_ptr<TFMain> window;
-    std::unique_ptr<ErrorBoxRecorder> errors;
-    std::unique_ptr<DialogAnswers> dialogs;
-    std::unique_ptr<QTemporaryDir> dir;
-
-    ConsoleEdit* Input() { return Find<ConsoleEdit>(*window, "INPUT"); }
     ConsoleEdit* Output() { return Find<ConsoleEdit>(*window, "OUTPUT"); }
     ChartView* Chart(const char* name) { return Find<ChartView>(*window, name); }
     QAbstractItemModel* Table() { return Find<QTableView>(*window, "sgDegreeTable")->model(); }
-    void Trigger(const char* action) { FindAction(*window, action)->trigger(); }
-    QString Path(const char* name) { return dir->filePath(name); }
 
     std::vector<std::int32_t> TableDegrees() {
         std::vector<std::int32_t> degrees;
@@ -92,19 +84,8 @@ private:
     }
 
 private slots:
-    void init() {
-        window = std::make_unique<TFMain>();
-        errors = std::make_unique<ErrorBoxRecorder>(*window);
-        dialogs = std::make_unique<DialogAnswers>(*window);
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-    }
-    void cleanup() {
-        window.reset();
-        errors.reset();
-        dialogs.reset();
-        dir.reset();
-    }
+    void init() { OpenWindow(); }
+    void cleanup() { CloseWindow(); }
 
     // --- Console commands -------------------------------------------------
 

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "app/chart_envelope.h"
+#include "app/chart_image.h"
 #include "app/chart_view.h"
 #include "app/console_buffer.h"
 #include "app/console_edit.h"
@@ -24,6 +25,7 @@
 #include "app/degree_table_model.h"
 #include "network/console_text.h"
 #include "stats/degree_table.h"
+#include "svg_reading.h"
 #include "window_test_support.h"
 
 namespace {
@@ -61,17 +63,9 @@ std::size_t RandomPosition(QRandomGenerator& random, const std::string& text) {
 }
 }  // namespace
 
-class TestWindowConsole : public QObject {
+class TestWindowConsole : public WindowTestCase {
     Q_OBJECT
 private:
-    std::unique_ptr<TFMain> window;
-    std::unique_ptr<ErrorBoxRecorder> errors;
-    std::unique_ptr<DialogAnswers> dialogs;
-    std::unique_ptr<QTemporaryDir> dir;
-
-    ConsoleEdit* Input() { return Find<ConsoleEdit>(*window, "INPUT"); }
-    QString Path(const char* name) { return dir->filePath(name); }
-    void Trigger(const char* action) { FindAction(*window, action)->trigger(); }
     std::string InputBytes() { return std::string(Input()->Bytes()); }
 
     // Shows the input page and gives its console the keyboard.
@@ -91,21 +85,23 @@ private:
     }
 
 private slots:
-    void init() {
-        window = std::make_unique<TFMain>();
-        errors = std::make_unique<ErrorBoxRecorder>(*window);
-        dialogs = std::make_unique<DialogAnswers>(*window);
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-    }
-    void cleanup() {
-        window.reset();
-        errors.reset();
-        dialogs.reset();
-        dir.reset();
-    }
+    void init() { OpenWindow(); }
+    void cleanup() { CloseWindow(); }
 
     // --- The store -------------------------------------------------------
+
+    // A cleared or replaced console lets go of the large text it held.
+    void storeFreesALargeTextWhenReplaced() {
+        const std::string large = std::string(1 << 20, 'x') + "\r\n" + std::string(1 << 20, 'y');
+        for (const std::string& next : {std::string(), std::string("1 2\r\n"), std::string(1000, 'z')}) {
+            ConsoleBuffer buffer;
+            buffer.Assign(large);
+            QVERIFY(buffer.StoreBytes() >= large.size());
+            buffer.Assign(next);
+            QCOMPARE(std::string(buffer.Text()), next);
+            QVERIFY2(buffer.StoreBytes() < 64 * 1024, qPrintable(QString::number(buffer.StoreBytes())));
+        }
+    }
 
     void storeFollowsAPlainStringThroughRandomEdits() {
         QRandomGenerator random(20261216);
@@ -240,6 +236,31 @@ private slots:
         }
     }
 
+    // Ten thousand and a million vertices on the base-2 axis: each label drawn
+    // in full (Qt Charts cuts labels that do not fit side by side to "1...").
+    void chartLabelsOfManyVerticesStayWhole_data() {
+        QTest::addColumn<double>("vertices");
+        QTest::addColumn<double>("lastLabel");
+        QTest::newRow("10^4") << 10000.0 << 16384.0;
+        QTest::newRow("10^6") << 1000000.0 << 1048576.0;
+    }
+    void chartLabelsOfManyVerticesStayWhole() {
+        QFETCH(double, vertices);
+        QFETCH(double, lastLabel);
+        ChartView view("AGE", "Series2");
+        view.resize(735, 650);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.SetPoints({{1, 4}, {vertices, 16}});
+        QApplication::processEvents();
+        const QStringList texts = SvgTexts(nexorin::RenderChartImage(view, nexorin::ChartImageFormat::Svg));
+        for (double power = 1; power <= lastLabel; power *= 2) {
+            QVERIFY2(texts.contains(QString::number(power, 'f', 0)), qPrintable(texts.join(' ')));
+        }
+        for (const QString& text : texts)
+            QVERIFY2(!text.contains(QChar(0x2026)) && !text.contains("..."), qPrintable(text));
+    }
+
     void degreeColumnReadsTheCellTexts() {
         DegreeTableModel model;
         std::vector<nexorin::DegreeTableRow> rows;
@@ -359,6 +380,37 @@ private slots:
         Trigger("acSaveDataFile");
         QVERIFY(errors->shown.empty());
         QCOMPARE(ReadFile(Path("saved.net")), QByteArray("*Vertices 2\r\n*Edges\r\n1 2\r\n\xe9\t\x01"));
+    }
+
+    // Files read in one pass and, when their lone breaks outgrow the room
+    // behind the text, in two: short and long lines, breaks of every kind,
+    // pieces that straddle the reader's 64 KiB chunks.
+    void loadedFilesMatchTheSharedRule_data() {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("longest");
+        QTest::addColumn<QString>("breaks");
+        QTest::newRow("CR LF only") << 30000 << 12 << "\r\n";
+        QTest::newRow("a few LF in long lines") << 2000 << 200 << "\r\n|\r\n|\r\n|\n";
+        QTest::newRow("LF only, short lines") << 30000 << 6 << "\n";
+        QTest::newRow("CR only, short lines") << 30000 << 6 << "\r";
+        QTest::newRow("mixed") << 30000 << 10 << "\r\n|\n|\r";
+    }
+    void loadedFilesMatchTheSharedRule() {
+        QFETCH(int, lines);
+        QFETCH(int, longest);
+        QFETCH(QString, breaks);
+        QRandomGenerator random(static_cast<quint32>(lines + longest));
+        const QStringList kinds = breaks.split(u'|');
+        std::string raw;
+        for (int line = 0; line < lines; ++line) {
+            const int length = static_cast<int>(random.bounded(longest + 1));
+            for (int i = 0; i < length; ++i) raw += static_cast<char>('0' + random.bounded(10));
+            raw += kinds.at(random.bounded(static_cast<int>(kinds.size()))).toStdString();
+        }
+        WriteFile(Path("read.net"), QByteArray::fromStdString(raw));
+        const std::optional<std::string> text = ReadConsoleFile(Path("read.net").toStdString(), "");
+        QVERIFY(text.has_value());
+        QVERIFY(*text == nexorin::NormalizeLineBreaks(raw));
     }
 
     void editedTextIsSavedAsShown() {

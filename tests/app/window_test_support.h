@@ -8,11 +8,14 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <vector>
 
+#include "app/console_edit.h"
 #include "app/main_window.h"
 
 // A whole file's bytes; empty when it cannot be read.
@@ -89,4 +92,34 @@ public:
     }
     std::vector<std::optional<QString>> answers;
     std::vector<QString> asked;
+};
+
+// A test class whose every test function gets a fresh window, its dialogs
+// and error box answered, and a temporary directory for its files. The
+// derived class's init() and cleanup() slots call OpenWindow() and
+// CloseWindow().
+class WindowTestCase : public QObject {
+protected:
+    void OpenWindow() {
+        window = std::make_unique<TFMain>();
+        errors = std::make_unique<ErrorBoxRecorder>(*window);
+        dialogs = std::make_unique<DialogAnswers>(*window);
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+    }
+    void CloseWindow() {
+        window.reset();
+        errors.reset();
+        dialogs.reset();
+        dir.reset();
+    }
+
+    ConsoleEdit* Input() { return Find<ConsoleEdit>(*window, "INPUT"); }
+    QString Path(const char* name) { return dir->filePath(name); }
+    void Trigger(const char* action) { FindAction(*window, action)->trigger(); }
+
+    std::unique_ptr<TFMain> window;
+    std::unique_ptr<ErrorBoxRecorder> errors;
+    std::unique_ptr<DialogAnswers> dialogs;
+    std::unique_ptr<QTemporaryDir> dir;
 };

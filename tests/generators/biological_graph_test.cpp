@@ -251,7 +251,7 @@ TEST(BiologicalGraph, MatchesThePlainSchedulesOnLargerNetworks) {
     }
 }
 
-// Above 10000 vertices, where the small radius files the vertices in grid
+// Above 10000 vertices, where a small radius files the vertices in grid
 // cells and a centre looks only at the cells near it.
 TEST(BiologicalGraph, MatchesThePlainSchedulesAboveTenThousandVertices) {
     const struct {
@@ -259,15 +259,18 @@ TEST(BiologicalGraph, MatchesThePlainSchedulesAboveTenThousandVertices) {
         CutoffMethod method;
         bool evolutional;
         std::int32_t m;
+        float radius;
     } cases[] = {
-        {DistanceMetric::Euclid2D, CutoffMethod::Uniform, true, 3},
-        {DistanceMetric::Euclid2D, CutoffMethod::Linear, true, 3},
-        {DistanceMetric::Euclid3D, CutoffMethod::Uniform, true, 3},
-        {DistanceMetric::Euclid3D, CutoffMethod::Linear, true, 3},
-        {DistanceMetric::Euclid3D, CutoffMethod::Linear, false, 1},
+        {DistanceMetric::Euclid2D, CutoffMethod::Uniform, true, 3, 0.05f},
+        {DistanceMetric::Euclid2D, CutoffMethod::Linear, true, 3, 0.05f},
+        {DistanceMetric::Euclid3D, CutoffMethod::Uniform, true, 3, 0.05f},
+        {DistanceMetric::Euclid3D, CutoffMethod::Linear, true, 3, 0.05f},
+        {DistanceMetric::Euclid3D, CutoffMethod::Linear, false, 1, 0.05f},
+        // Hundreds of candidates per centre: ordered through the marks.
+        {DistanceMetric::Euclid2D, CutoffMethod::Uniform, true, 2, 0.3f},
     };
     for (const auto& c : cases) {
-        const BiologicalGraphOptions options = Options(c.metric, c.method, c.evolutional, 0.05f, c.m, 7);
+        const BiologicalGraphOptions options = Options(c.metric, c.method, c.evolutional, c.radius, c.m, 7);
         Graph fast;
         Graph reference;
         fast.Initialize(12000);

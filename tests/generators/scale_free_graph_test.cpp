@@ -88,5 +88,23 @@ TEST(ScaleFreeGraph, MatchesTheDegreeWalkOnManySmallSettings) {
     }
 }
 
+// Past 10000 vertices, where only the command line goes: the prefix-sum
+// tree then has ten levels and its padding is in use. (The reference walk
+// settles the store on every draw, so one setting takes a few seconds.)
+TEST(ScaleFreeGraph, MatchesTheDegreeWalkPastTenThousandVertices) {
+    const std::int32_t n = 10001;
+    Graph fast;
+    Graph reference;
+    fast.Initialize(n);
+    reference.Initialize(n);
+    RandomSource fastSource;
+    RandomSource referenceSource;
+    BuildScaleFreeGraph(fast, fastSource, n, 2, true, 77);
+    test::ReferenceScaleFreeGraph(reference, referenceSource, n, 2, true, 77);
+    ASSERT_TRUE(test::SameNetwork(fast, reference));
+    ASSERT_EQ(fastSource.low, referenceSource.low);
+    ASSERT_EQ(fastSource.high, referenceSource.high);
+}
+
 }  // namespace
 }  // namespace nexorin
