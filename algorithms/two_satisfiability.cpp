@@ -134,28 +134,24 @@ std::int32_t HighestContradictoryVariable(const std::vector<std::int32_t>& liter
         return 2 * k + (literal < 0 ? 1 : 0);
     };
 
-    // Clause (x, y): not x implies y, not y implies x.
+    // Clause (x, y): not x implies y, not y implies x. Rows are filled in
+    // clause order, those two implications in turn.
     const std::size_t clauses = literals.size() / 2;
-    std::vector<std::int32_t> from;
-    std::vector<std::int32_t> to;
-    from.reserve(2 * clauses);
-    to.reserve(2 * clauses);
-    for (std::size_t c = 0; c < clauses; ++c) {
-        const std::int32_t x = vertexOf(literals[2 * c]);
-        const std::int32_t y = vertexOf(literals[2 * c + 1]);
-        from.push_back(x ^ 1);
-        to.push_back(y);
-        from.push_back(y ^ 1);
-        to.push_back(x);
-    }
+    std::vector<std::int32_t> ends(2 * clauses);
+    for (std::size_t i = 0; i < ends.size(); ++i) ends[i] = vertexOf(literals[i]);
 
     const std::size_t vertices = 2 * variables.size();
     std::vector<std::int32_t> rowStart(vertices + 1, 0);
-    for (const std::int32_t v : from) ++rowStart[v + 1];
+    for (const std::int32_t v : ends) ++rowStart[static_cast<std::size_t>(v ^ 1) + 1];
     for (std::size_t v = 0; v < vertices; ++v) rowStart[v + 1] += rowStart[v];
-    std::vector<std::int32_t> targets(from.size());
+    std::vector<std::int32_t> targets(ends.size());
     std::vector<std::int32_t> fill(rowStart.begin(), rowStart.end() - 1);
-    for (std::size_t e = 0; e < from.size(); ++e) targets[fill[from[e]]++] = to[e];
+    for (std::size_t c = 0; c < clauses; ++c) {
+        const std::int32_t x = ends[2 * c];
+        const std::int32_t y = ends[2 * c + 1];
+        targets[static_cast<std::size_t>(fill[static_cast<std::size_t>(x ^ 1)]++)] = y;
+        targets[static_cast<std::size_t>(fill[static_cast<std::size_t>(y ^ 1)]++)] = x;
+    }
 
     const std::vector<std::int32_t> component = StrongComponentNumbers(rowStart, targets);
     for (std::size_t k = variables.size(); k-- > 0;) {
@@ -165,17 +161,21 @@ std::int32_t HighestContradictoryVariable(const std::vector<std::int32_t>& liter
 }
 
 void SolveTwoSatisfiability(std::string_view text, std::size_t lineCount, const AppendLine& appendLine) {
-    TokenList tokens;
-    SplitTokens(text, tokens);
-    if (tokens.size() != 2 * lineCount) throw Error(messages::kInputProblem);
+    // Tokens are counted first, then read, without holding them all.
+    std::size_t count = 0;
+    std::size_t at = 0;
+    std::string_view token;
+    while (NextToken(text, at, token)) ++count;
+    if (count != 2 * lineCount) throw Error(messages::kInputProblem);
 
     // Every token is read before anything is written. 0 names no variable and
     // INT32_MIN has no negation, so neither is a literal.
     std::vector<std::int32_t> literals;
-    literals.reserve(tokens.size());
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
+    literals.reserve(count);
+    at = 0;
+    while (NextToken(text, at, token)) {
         std::int32_t value = 0;
-        if (!ParseWholeNumber(tokens[i], value) || value == 0 || value == std::numeric_limits<std::int32_t>::min()) {
+        if (!ParseWholeNumber(token, value) || value == 0 || value == std::numeric_limits<std::int32_t>::min()) {
             throw Error(messages::kAlphaToInteger);
         }
         literals.push_back(value);

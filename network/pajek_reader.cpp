@@ -208,17 +208,21 @@ private:
 
 }  // namespace
 
+bool NextToken(std::string_view text, std::size_t& at, std::string_view& token) {
+    const std::size_t n = text.size();
+    while (at < n && IsSeparator(text[at])) ++at;
+    if (at >= n) return false;
+    const std::size_t start = at;
+    while (at < n && !IsSeparator(text[at])) ++at;
+    token = text.substr(start, at - start);
+    return true;
+}
+
 void SplitTokens(std::string_view text, TokenList& list) {
     list.clear();
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    while (i < n) {
-        while (i < n && IsSeparator(text[i])) ++i;
-        if (i == n) break;
-        const std::size_t start = i;
-        while (i < n && !IsSeparator(text[i])) ++i;
-        list.push_back(text.substr(start, i - start));
-    }
+    std::size_t at = 0;
+    std::string_view token;
+    while (NextToken(text, at, token)) list.push_back(token);
 }
 
 bool ParseWholeNumber(std::string_view token, std::int32_t& value) {

@@ -58,6 +58,10 @@ private:
 // Empties the list, then fills it with the text's tokens.
 void SplitTokens(std::string_view text, TokenList& list);
 
+// The token at or after `at`, which then moves past it; false at the end.
+// Walks the same tokens as SplitTokens without holding them.
+bool NextToken(std::string_view text, std::size_t& at, std::string_view& token);
+
 // The whole-number rule: an optional sign and decimal digits within the
 // signed 32-bit range; or, unsigned, hexadecimal digits after "$", "x", "X",
 // "0x" or "0X" whose value fits in 32 bits, taken as a 32-bit pattern
