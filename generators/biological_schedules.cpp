@@ -25,9 +25,21 @@ void ReserveBindings(Graph& graph, std::int64_t bindings) {
 // candidate; each threshold is the rounded total times 1000 (exact in
 // double), truncated. Returns the final total.
 float LinearThresholds(const NeighbourScan& scan, std::int32_t centre, const std::int32_t* candidates,
-                       std::int32_t count, std::int32_t* thresholds) {
-    const long double radius = scan.Radius();
+                       std::int32_t count, std::int32_t* thresholds, float* distances) {
     float total = 0.0f;
+    if (scan.DoubleTotalsExact()) {
+        // The same floats with double sums. The distances come first, in a
+        // loop of independent steps; the running total then has only three
+        // operations from one float to the next.
+        scan.RoundedDistances(centre, candidates, count, distances);
+        const double radius = scan.Radius();
+        for (std::int32_t i = 0; i < count; ++i) {
+            total = static_cast<float>((radius - static_cast<double>(distances[i])) + static_cast<double>(total));
+            thresholds[i] = static_cast<std::int32_t>(static_cast<double>(total) * 1000.0);
+        }
+        return total;
+    }
+    const long double radius = scan.Radius();
     for (std::int32_t i = 0; i < count; ++i) {
         const float d = scan.RoundedDistance(centre, candidates[i]);
         total = static_cast<float>((radius - static_cast<long double>(d)) + static_cast<long double>(total));
@@ -42,9 +54,18 @@ std::int32_t ThresholdRange(float total) { return static_cast<std::int32_t>(stat
 // decrease along the list.
 std::int32_t LinearChoice(const std::int32_t* candidates, const std::int32_t* thresholds, std::int32_t count,
                           std::int32_t r) {
-    const std::int32_t* found = std::upper_bound(thresholds, thresholds + count, r);
-    if (found == thresholds + count) return -1;
-    return candidates[found - thresholds];
+    // Halving without branches: the comparisons of a search over thousands
+    // of thresholds are not predictable.
+    if (count == 0) return -1;
+    const std::int32_t* base = thresholds;
+    for (std::int32_t size = count; size > 1;) {
+        const std::int32_t half = size / 2;
+        base = base[half] <= r ? base + half : base;
+        size -= half;
+    }
+    const std::int64_t found = (base - thresholds) + (*base <= r ? 1 : 0);
+    if (found == count) return -1;
+    return candidates[found];
 }
 
 // Draws of an all-at-once run, regrouped by centre. Binding only ever sets
@@ -124,9 +145,10 @@ void BindLinearEvolutional(Graph& graph, const BiologicalGraphOptions& options, 
     const NeighbourScan scan(graph, options.metric, options.cutoffRadius);
     std::vector<std::int32_t> candidates(static_cast<std::size_t>(n));
     std::vector<std::int32_t> thresholds(static_cast<std::size_t>(n));
+    std::vector<float> distances(static_cast<std::size_t>(n));
     for (std::int32_t j = 1; j < n; ++j) {
         const std::int32_t count = scan.Collect(j, 0, j, -1, candidates.data(), 0);
-        const float total = LinearThresholds(scan, j, candidates.data(), count, thresholds.data());
+        const float total = LinearThresholds(scan, j, candidates.data(), count, thresholds.data(), distances.data());
         if (total == 0.0f) continue;
         const std::int32_t range = ThresholdRange(total);
         if (range == 0) continue;  // RandomBelow(0) takes no draw and no threshold exceeds 0
@@ -146,6 +168,7 @@ void BindLinearAllAtOnce(Graph& graph, const BiologicalGraphOptions& options, Ra
     const NeighbourScan scan(graph, options.metric, options.cutoffRadius);
     std::vector<std::int32_t> candidates(static_cast<std::size_t>(n));
     std::vector<std::int32_t> thresholds(static_cast<std::size_t>(n));
+    std::vector<float> distances(static_cast<std::size_t>(n));
 
     // Which centres take a partner draw (threshold range above 0). The centre
     // is its own candidate with the full weight and the total never shrinks,
@@ -154,7 +177,7 @@ void BindLinearAllAtOnce(Graph& graph, const BiologicalGraphOptions& options, Ra
     if (!(static_cast<double>(options.cutoffRadius) * 1000.0 >= 1.0)) {
         for (std::int32_t a = 0; a < n; ++a) {
             const std::int32_t count = scan.Collect(a, 0, n, -1, candidates.data(), 0);
-            draws[a] = ThresholdRange(LinearThresholds(scan, a, candidates.data(), count, thresholds.data())) > 0;
+            draws[a] = ThresholdRange(LinearThresholds(scan, a, candidates.data(), count, thresholds.data(), distances.data())) > 0;
         }
     }
 
@@ -174,7 +197,7 @@ void BindLinearAllAtOnce(Graph& graph, const BiologicalGraphOptions& options, Ra
         if (grouped.start[a] == grouped.start[a + 1]) continue;
         const std::int32_t count = scan.Collect(a, 0, n, -1, candidates.data(), 0);
         const std::int32_t range =
-            ThresholdRange(LinearThresholds(scan, a, candidates.data(), count, thresholds.data()));
+            ThresholdRange(LinearThresholds(scan, a, candidates.data(), count, thresholds.data(), distances.data()));
         if (range == 0) continue;  // not reached: such a centre takes no partner draw
         for (std::int32_t k = grouped.start[a]; k < grouped.start[a + 1]; ++k) {
             const std::int32_t partner =
