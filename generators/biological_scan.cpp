@@ -22,9 +22,7 @@ constexpr std::int32_t kWideReach = 24;
 std::int32_t NearestStep(std::int32_t p, std::int32_t from, std::int32_t to) {
     return p < from ? from - p : (p > to ? p - to : 0);
 }
-std::int32_t FarthestStep(std::int32_t p, std::int32_t from, std::int32_t to) {
-    return std::max(p - from, to - p);
-}
+std::int32_t FarthestStep(std::int32_t p, std::int32_t from, std::int32_t to) { return std::max(p - from, to - p); }
 
 std::int16_t GridIndex(float coordinate, bool& onGrid) {
     const long k = std::lround(static_cast<double>(coordinate) * 100.0);
@@ -236,7 +234,9 @@ std::int32_t NeighbourScan::CollectFromCells(std::int32_t c, std::int32_t begin,
                 const std::size_t cell = static_cast<std::size_t>(rowCell + x);
                 std::int32_t from = cellStart_[cell];
                 std::int32_t to = cellStart_[cell + 1];
-                if (begin > 0) from = static_cast<std::int32_t>(std::lower_bound(vertices + from, vertices + to, begin) - vertices);
+                if (begin > 0)
+                    from =
+                        static_cast<std::int32_t>(std::lower_bound(vertices + from, vertices + to, begin) - vertices);
                 if (to > from && vertices[to - 1] >= end) {
                     to = static_cast<std::int32_t>(std::lower_bound(vertices + from, vertices + to, end) - vertices);
                 }

@@ -177,7 +177,8 @@ void BindLinearAllAtOnce(Graph& graph, const BiologicalGraphOptions& options, Ra
     if (!(static_cast<double>(options.cutoffRadius) * 1000.0 >= 1.0)) {
         for (std::int32_t a = 0; a < n; ++a) {
             const std::int32_t count = scan.Collect(a, 0, n, -1, candidates.data(), 0);
-            draws[a] = ThresholdRange(LinearThresholds(scan, a, candidates.data(), count, thresholds.data(), distances.data())) > 0;
+            draws[a] = ThresholdRange(LinearThresholds(scan, a, candidates.data(), count, thresholds.data(),
+                                                       distances.data())) > 0;
         }
     }
 

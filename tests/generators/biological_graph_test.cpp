@@ -237,11 +237,10 @@ TEST(BiologicalGraph, MatchesThePlainSchedulesOnManySmallSettings) {
 TEST(BiologicalGraph, MatchesThePlainSchedulesOnLargerNetworks) {
     for (CutoffMethod method : {CutoffMethod::Uniform, CutoffMethod::Linear}) {
         for (bool evolutional : {true, false}) {
-            for (const auto& [metric, radius] : {std::pair{DistanceMetric::Euclid2D, 0.05f},
-                                                 std::pair{DistanceMetric::Euclid2D, 0.3f},
-                                                 std::pair{DistanceMetric::Euclid2D, 1.0f},
-                                                 std::pair{DistanceMetric::Euclid3D, 0.6f},
-                                                 std::pair{DistanceMetric::Euclid3D, 1.0f}}) {
+            for (const auto& [metric, radius] :
+                 {std::pair{DistanceMetric::Euclid2D, 0.05f}, std::pair{DistanceMetric::Euclid2D, 0.3f},
+                  std::pair{DistanceMetric::Euclid2D, 1.0f}, std::pair{DistanceMetric::Euclid3D, 0.6f},
+                  std::pair{DistanceMetric::Euclid3D, 1.0f}}) {
                 const BiologicalGraphOptions options = Options(metric, method, evolutional, radius, 4, 123);
                 Graph fast;
                 Graph reference;

@@ -57,8 +57,8 @@ TEST(NeighbourScan, DistancesAlongOneAxisMatchTheChain) {
 // the root, and random points of the whole cube.
 TEST(NeighbourScan, DistancesMatchTheChainToTheLastBit) {
     std::vector<std::array<std::int32_t, 3>> grid = {
-        {6, -24, 0},   {-22, -69, 0},  {-7, -9, 0},   {-63, -99, 0},  {17, 80, 0},   {-95, -100, 0},
-        {-6, -1, -7},  {-10, -25, -79}, {1, 1, -10},  {-29, -29, -45}, {-47, 10, 10}, {-100, -96, -96},
+        {6, -24, 0},  {-22, -69, 0},   {-7, -9, 0}, {-63, -99, 0},   {17, 80, 0},   {-95, -100, 0},
+        {-6, -1, -7}, {-10, -25, -79}, {1, 1, -10}, {-29, -29, -45}, {-47, 10, 10}, {-100, -96, -96},
     };
     std::mt19937 rng(11);
     for (int i = 0; i < 300; ++i) {
