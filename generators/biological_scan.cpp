@@ -148,7 +148,33 @@ void NeighbourScan::RoundedDistances(std::int32_t c, const std::int32_t* candida
         for (std::int32_t i = 0; i < count; ++i) out[i] = ChainDistance(c, candidates[i]);
         return;
     }
-    for (std::int32_t i = 0; i < count; ++i) out[i] = GridDistance(c, candidates[i]);
+    // GridDistance in blocks, so that the square roots, the slow step, run
+    // two to an instruction.
+    const std::int64_t cx = ex_[c];
+    const std::int64_t cy = ey_[c];
+    const std::int64_t cz = ez_[c];
+    constexpr std::int32_t kBlock = 256;
+    double sums[kBlock];
+    double roots[kBlock];
+    for (std::int32_t first = 0; first < count; first += kBlock) {
+        const std::int32_t size = std::min(kBlock, count - first);
+        for (std::int32_t i = 0; i < size; ++i) {
+            const std::int32_t t = candidates[first + i];
+            const std::int64_t dx = cx - ex_[t];
+            const std::int64_t dy = cy - ey_[t];
+            const std::int64_t dz = cz - ez_[t];
+            const std::uint64_t sum = static_cast<std::uint64_t>(dx * dx) + static_cast<std::uint64_t>(dy * dy) +
+                                      static_cast<std::uint64_t>(dz * dz);
+            sums[i] = static_cast<double>(sum) * 0x1p-60;
+        }
+        for (std::int32_t i = 0; i < size; ++i) roots[i] = std::sqrt(sums[i]);
+        for (std::int32_t i = 0; i < size; ++i) {
+            out[first + i] = static_cast<float>(roots[i]);
+            if ((std::bit_cast<std::uint64_t>(roots[i]) & 0x1FFFFFFFu) == 0x10000000u) [[unlikely]] {
+                out[first + i] = static_cast<float>(std::sqrt(static_cast<long double>(sums[i])));
+            }
+        }
+    }
 }
 
 std::int32_t NeighbourScan::CollectRange(std::int32_t c, std::int32_t begin, std::int32_t end, std::int32_t* out,

@@ -48,6 +48,25 @@ float LinearThresholds(const NeighbourScan& scan, std::int32_t centre, const std
     return total;
 }
 
+// LinearThresholds' double totals of two centres at once, from their
+// distances. Each total waits for the one before it; two independent chains
+// keep the processor busy meanwhile.
+void DoubleTotalsSideBySide(double radius, const float* distancesA, std::int32_t countA, std::int32_t* thresholdsA,
+                            float& totalA, const float* distancesB, std::int32_t countB, std::int32_t* thresholdsB,
+                            float& totalB) {
+    auto step = [radius](float d, float& total, std::int32_t& threshold) {
+        total = static_cast<float>((radius - static_cast<double>(d)) + static_cast<double>(total));
+        threshold = static_cast<std::int32_t>(static_cast<double>(total) * 1000.0);
+    };
+    const std::int32_t both = std::min(countA, countB);
+    for (std::int32_t i = 0; i < both; ++i) {
+        step(distancesA[i], totalA, thresholdsA[i]);
+        step(distancesB[i], totalB, thresholdsB[i]);
+    }
+    for (std::int32_t i = both; i < countA; ++i) step(distancesA[i], totalA, thresholdsA[i]);
+    for (std::int32_t i = both; i < countB; ++i) step(distancesB[i], totalB, thresholdsB[i]);
+}
+
 std::int32_t ThresholdRange(float total) { return static_cast<std::int32_t>(static_cast<double>(total) * 1000.0); }
 
 // The first candidate whose threshold exceeds r, or -1. Thresholds never
@@ -194,17 +213,55 @@ void BindLinearAllAtOnce(Graph& graph, const BiologicalGraphOptions& options, Ra
     }
 
     const AttemptsByCentre grouped(n, centres, raw);
-    for (std::int32_t a = 0; a < n; ++a) {
-        if (grouped.start[a] == grouped.start[a + 1]) continue;
-        const std::int32_t count = scan.Collect(a, 0, n, -1, candidates.data(), 0);
-        const std::int32_t range =
-            ThresholdRange(LinearThresholds(scan, a, candidates.data(), count, thresholds.data(), distances.data()));
-        if (range == 0) continue;  // not reached: such a centre takes no partner draw
+    // The partners of centre a from its thresholds and final total.
+    auto bindAttempts = [&graph, &grouped](std::int32_t a, const std::int32_t* candidates,
+                                           const std::int32_t* thresholds, std::int32_t count, float total) {
+        const std::int32_t range = ThresholdRange(total);
+        if (range == 0) return;  // not reached: such a centre takes no partner draw
         for (std::int32_t k = grouped.start[a]; k < grouped.start[a + 1]; ++k) {
-            const std::int32_t partner =
-                LinearChoice(candidates.data(), thresholds.data(), count, grouped.values[k] % range);
+            const std::int32_t partner = LinearChoice(candidates, thresholds, count, grouped.values[k] % range);
             if (partner >= 0) Bind(graph, a, partner);
         }
+    };
+    if (!scan.DoubleTotalsExact()) {
+        for (std::int32_t a = 0; a < n; ++a) {
+            if (grouped.start[a] == grouped.start[a + 1]) continue;
+            const std::int32_t count = scan.Collect(a, 0, n, -1, candidates.data(), 0);
+            const float total =
+                LinearThresholds(scan, a, candidates.data(), count, thresholds.data(), distances.data());
+            bindAttempts(a, candidates.data(), thresholds.data(), count, total);
+        }
+        return;
+    }
+
+    // Two centres at a time, their running totals side by side.
+    std::vector<std::int32_t> drawn;
+    for (std::int32_t a = 0; a < n; ++a) {
+        if (grouped.start[a] != grouped.start[a + 1]) drawn.push_back(a);
+    }
+    std::vector<std::int32_t> otherCandidates(static_cast<std::size_t>(n));
+    std::vector<std::int32_t> otherThresholds(static_cast<std::size_t>(n));
+    std::vector<float> otherDistances(static_cast<std::size_t>(n));
+    std::size_t k = 0;
+    for (; k + 1 < drawn.size(); k += 2) {
+        const std::int32_t a = drawn[k];
+        const std::int32_t b = drawn[k + 1];
+        const std::int32_t countA = scan.Collect(a, 0, n, -1, candidates.data(), 0);
+        const std::int32_t countB = scan.Collect(b, 0, n, -1, otherCandidates.data(), 0);
+        scan.RoundedDistances(a, candidates.data(), countA, distances.data());
+        scan.RoundedDistances(b, otherCandidates.data(), countB, otherDistances.data());
+        float totalA = 0.0f;
+        float totalB = 0.0f;
+        DoubleTotalsSideBySide(scan.Radius(), distances.data(), countA, thresholds.data(), totalA,
+                               otherDistances.data(), countB, otherThresholds.data(), totalB);
+        bindAttempts(a, candidates.data(), thresholds.data(), countA, totalA);
+        bindAttempts(b, otherCandidates.data(), otherThresholds.data(), countB, totalB);
+    }
+    if (k < drawn.size()) {
+        const std::int32_t a = drawn[k];
+        const std::int32_t count = scan.Collect(a, 0, n, -1, candidates.data(), 0);
+        const float total = LinearThresholds(scan, a, candidates.data(), count, thresholds.data(), distances.data());
+        bindAttempts(a, candidates.data(), thresholds.data(), count, total);
     }
 }
 
