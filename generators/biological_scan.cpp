@@ -17,6 +17,13 @@ constexpr double kMargin = 1e-4;
 constexpr std::int32_t kNeverQ = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kWideReach = 24;
 
+// in < q < outside in one comparison: two would make a branch on which side
+// of the radius q lies, which near the radius is a coin toss.
+bool InMargin(std::int32_t q, std::int32_t in, std::int32_t outside) {
+    const std::uint32_t low = static_cast<std::uint32_t>(in) + 1u;
+    return static_cast<std::uint32_t>(q) - low < static_cast<std::uint32_t>(outside) - low;
+}
+
 // The least and the greatest distance, in grid steps along one axis, from
 // grid position p to a cell covering positions from .. to.
 std::int32_t NearestStep(std::int32_t p, std::int32_t from, std::int32_t to) {
@@ -94,9 +101,11 @@ void NeighbourScan::BuildCells() {
     while ((reachSteps + 1) * (reachSteps + 1) <= surelyOut_ - 1) ++reachSteps;
     // Cells of about half the reach; no more cells than a few per vertex.
     const int dimensions = spatial_ ? 3 : 2;
-    // A wide reach takes cells of a quarter of it: then most cells near a
-    // centre lie wholly inside or wholly outside the radius.
-    std::int32_t side = std::max(1, (reachSteps + 1) / (reachSteps >= kWideReach ? 4 : 2));
+    // A wide reach takes smaller cells, down to 8 grid steps in the plane:
+    // then most cells near a centre lie wholly inside or wholly outside the
+    // radius, and there are not so many that visiting them costs more.
+    std::int32_t side = std::max(1, (reachSteps + 1) / 2);
+    if (reachSteps >= kWideReach) side = spatial_ ? (reachSteps + 1) / 4 : std::max(8, (reachSteps + 1) / 8);
     auto cellCount = [dimensions](std::int32_t perAxis) {
         std::int64_t cells = 1;
         for (int d = 0; d < dimensions; ++d) cells *= perAxis;
@@ -205,7 +214,7 @@ std::int32_t NeighbourScan::CollectRange(std::int32_t c, std::int32_t begin, std
             // branch to mispredict in the common case.
             out[count] = t;
             bool candidate = q[i] <= in;
-            if (q[i] > in && q[i] < outside) [[unlikely]] {
+            if (InMargin(q[i], in, outside)) [[unlikely]] {
                 candidate = ExactlyWithin(c, t);
             }
             count += candidate ? 1 : 0;
@@ -281,7 +290,7 @@ std::int32_t NeighbourScan::CollectFromCells(std::int32_t c, std::int32_t begin,
                     // Written unconditionally and kept only for a candidate.
                     out[count] = vertices[i];
                     bool candidate = q <= in;
-                    if (q > in && q < outside) [[unlikely]] {
+                    if (InMargin(q, in, outside)) [[unlikely]] {
                         candidate = ExactlyWithin(c, vertices[i]);
                     }
                     count += candidate ? 1 : 0;
