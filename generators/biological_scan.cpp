@@ -105,7 +105,8 @@ void NeighbourScan::BuildCells() {
     // then most cells near a centre lie wholly inside or wholly outside the
     // radius, and there are not so many that visiting them costs more.
     std::int32_t side = std::max(1, (reachSteps + 1) / 2);
-    if (reachSteps >= kWideReach) side = spatial_ ? (reachSteps + 1) / 4 : std::max(8, (reachSteps + 1) / 8);
+    if (reachSteps >= kWideReach)
+        side = spatial_ ? std::max(12, (reachSteps + 1) / 4) : std::max(8, (reachSteps + 1) / 8);
     auto cellCount = [dimensions](std::int32_t perAxis) {
         std::int64_t cells = 1;
         for (int d = 0; d < dimensions; ++d) cells *= perAxis;
@@ -266,12 +267,13 @@ std::int32_t NeighbourScan::CollectFromCells(std::int32_t c, std::int32_t begin,
                 span(cx + 100, x, nearX, farX);
                 const std::int32_t nearQ = nearX * nearX + nearY * nearY + nearZ * nearZ;
                 if (nearQ >= outside) continue;
-                const std::size_t cell = static_cast<std::size_t>(rowCell + x);
+                const std::size_t cell = static_cast<std::size_t>(rowCell) + static_cast<std::size_t>(x);
                 std::int32_t from = cellStart_[cell];
                 std::int32_t to = cellStart_[cell + 1];
-                if (begin > 0)
+                if (begin > 0) {
                     from =
                         static_cast<std::int32_t>(std::lower_bound(vertices + from, vertices + to, begin) - vertices);
+                }
                 if (to > from && vertices[to - 1] >= end) {
                     to = static_cast<std::int32_t>(std::lower_bound(vertices + from, vertices + to, end) - vertices);
                 }
