@@ -233,14 +233,15 @@ TEST(BiologicalGraph, MatchesThePlainSchedulesOnManySmallSettings) {
 }
 
 // Radii from a few grid steps to half the cube: cells of half or a quarter
-// of the reach, cells wholly inside the radius.
+// of the reach, cells wholly inside the radius; and a radius beyond the
+// control's range, whose running totals stay in long double.
 TEST(BiologicalGraph, MatchesThePlainSchedulesOnLargerNetworks) {
     for (CutoffMethod method : {CutoffMethod::Uniform, CutoffMethod::Linear}) {
         for (bool evolutional : {true, false}) {
             for (const auto& [metric, radius] :
                  {std::pair{DistanceMetric::Euclid2D, 0.05f}, std::pair{DistanceMetric::Euclid2D, 0.3f},
                   std::pair{DistanceMetric::Euclid2D, 1.0f}, std::pair{DistanceMetric::Euclid3D, 0.6f},
-                  std::pair{DistanceMetric::Euclid3D, 1.0f}}) {
+                  std::pair{DistanceMetric::Euclid3D, 1.0f}, std::pair{DistanceMetric::Euclid3D, 4.5f}}) {
                 const BiologicalGraphOptions options = Options(metric, method, evolutional, radius, 4, 123);
                 Graph fast;
                 Graph reference;
