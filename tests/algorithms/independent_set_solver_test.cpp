@@ -138,6 +138,46 @@ TEST(IndependentSetSolver, FirstLargestSetMatchesTheDefinition) {
     }
 }
 
+// Separate cycles survive the reductions and are searched one by one; with
+// a floor one below the largest size, the last cycle must be accepted when
+// it reaches exactly what the others leave for it.
+TEST(IndependentSetSolver, SeparateCyclesJustAboveTheFloor) {
+    struct Case {
+        std::vector<std::int32_t> lengths;
+        std::int32_t largest;
+    };
+    for (const Case& c : {Case{{5, 5}, 4}, Case{{5, 7, 9}, 9}, Case{{4, 6}, 5}, Case{{7, 5, 5, 5}, 9}}) {
+        std::int32_t n = 0;
+        for (const std::int32_t length : c.lengths) n += length;
+        const auto size = static_cast<std::size_t>(n);
+        std::vector<VertexBitset> rows(size, VertexBitset(size));
+        std::size_t start = 0;
+        for (const std::int32_t length : c.lengths) {
+            const auto l = static_cast<std::size_t>(length);
+            for (std::size_t i = 0; i < l; ++i) {
+                const std::size_t a = start + i;
+                const std::size_t b = start + (i + 1) % l;
+                rows[a].Set(b);
+                rows[b].Set(a);
+            }
+            start += l;
+        }
+        VertexBitset within(size);
+        for (std::size_t v = 0; v < size; ++v) within.Set(v);
+        for (std::int32_t floor = c.largest - 2; floor <= c.largest; ++floor) {
+            IndependentSetSolver solver(rows);
+            std::vector<std::int32_t> witness;
+            const std::int32_t got = solver.Largest(within, floor, n, witness);
+            if (floor < c.largest) {
+                EXPECT_EQ(got, c.largest) << c.lengths.size() << " cycles, floor " << floor;
+                EXPECT_EQ(static_cast<std::int32_t>(witness.size()), c.largest);
+            } else {
+                EXPECT_LE(got, floor);
+            }
+        }
+    }
+}
+
 TEST(IndependentSetSolver, StopsWhenCancelled) {
     // Sparse enough for the propagation proofs, too large to end before the
     // first poll.
