@@ -1,6 +1,7 @@
 #include "algorithms/independent_set_solver.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 #include "network/cancellation.h"
@@ -193,6 +194,47 @@ private:
     std::vector<std::int32_t> stack_;
 };
 
+// ColourClasses without propagation: plain first fit over the words that
+// still hold candidates, a range that narrows as the classes take them.
+// (Offering would-be listed vertices to the unlisted classes here, one
+// member moved at most, saved 30% of the nodes but cost 15% more time on
+// random networks of 600 vertices with half the pairs in conflict.)
+void FirstFitClasses(const std::vector<VertexBitset>& rows, Level& level, std::int32_t skip, VertexBitset& rest,
+                     VertexBitset& cls) {
+    level.order.clear();
+    level.colour.clear();
+    rest = level.candidates;
+    cls = rest;
+    std::uint64_t* r = rest.Words();
+    std::uint64_t* q = cls.Words();
+    std::size_t lo = 0;
+    std::size_t hi = rest.WordCount();
+    std::int32_t k = 0;
+    while (true) {
+        while (lo < hi && r[lo] == 0) ++lo;
+        while (hi > lo && r[hi - 1] == 0) --hi;
+        if (lo == hi) break;
+        ++k;
+        std::copy(r + lo, r + hi, q + lo);
+        for (std::size_t w = lo; w < hi; ++w) {
+            while (q[w] != 0) {
+                const std::uint64_t bit = q[w] & (~q[w] + 1);
+                const std::size_t v = w * 64 + static_cast<std::size_t>(std::countr_zero(q[w]));
+                r[w] &= ~bit;
+                // Members below v are gone already, so only later words
+                // change; v leaves q too, as its row never holds it.
+                const std::uint64_t* row = rows[v].Words();
+                for (std::size_t x = w; x < hi; ++x) q[x] &= row[x];
+                if (k > skip) {
+                    level.order.push_back(static_cast<std::int32_t>(v));
+                    level.colour.push_back(k);
+                }
+            }
+        }
+    }
+    level.pos = level.order.size();
+}
+
 // Splits the level's candidates into classes of pairwise adjacent vertices; a
 // set takes at most one vertex of each class, so a vertex's class number
 // bounds what it and the vertices before it can add. Only vertices whose
@@ -202,6 +244,10 @@ private:
 // lists fewer of them.
 void ColourClasses(const std::vector<VertexBitset>& rows, Level& level, std::int32_t skip, VertexBitset& rest,
                    VertexBitset& cls, std::vector<VertexBitset>& classes, ClassPropagation* propagation) {
+    if (propagation == nullptr) {
+        FirstFitClasses(rows, level, skip, rest, cls);
+        return;
+    }
     level.order.clear();
     level.colour.clear();
     rest = level.candidates;

@@ -143,6 +143,11 @@ public:
         if (i / 64 < words_.size()) words_[i / 64] &= ~std::uint64_t{0} << (i % 64);
     }
 
+    // The words themselves, for loops that keep to a range of them.
+    std::size_t WordCount() const { return words_.size(); }
+    std::uint64_t* Words() { return words_.data(); }
+    const std::uint64_t* Words() const { return words_.data(); }
+
 private:
     std::vector<std::uint64_t> words_;
 };
