@@ -33,6 +33,12 @@ public:
         while (words_[k] == 0) ++k;
         return k * 64 + static_cast<std::size_t>(std::countr_zero(words_[k]));
     }
+    // Highest member; the set must not be empty.
+    std::size_t Last() const {
+        std::size_t k = words_.size() - 1;
+        while (words_[k] == 0) --k;
+        return k * 64 + 63 - static_cast<std::size_t>(std::countl_zero(words_[k]));
+    }
     // Lowest member at or after `from`, or `limit` when there is none.
     std::size_t NextFrom(std::size_t from, std::size_t limit) const {
         std::size_t k = from / 64;
