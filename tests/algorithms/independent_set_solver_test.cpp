@@ -76,6 +76,28 @@ std::vector<std::int32_t> FirstLargestByDefinition(const Network& net) {
     return taken;
 }
 
+// The solver's largest size on the whole network equals plain branching's,
+// and its witness is an independent set of that size.
+::testing::AssertionResult LargestMatchesReference(const Network& net) {
+    const auto n = static_cast<std::int32_t>(net.rows.size());
+    std::vector<std::int32_t> all;
+    VertexBitset within(static_cast<std::size_t>(n));
+    for (std::int32_t v = 0; v < n; ++v) {
+        all.push_back(v);
+        within.Set(static_cast<std::size_t>(v));
+    }
+    const std::int32_t expected = reference::LargestIndependentSetSize(net.adjacent, all);
+    IndependentSetSolver solver(net.rows);
+    std::vector<std::int32_t> witness;
+    const std::int32_t found = solver.Largest(within, -1, n, witness);
+    if (found != expected) return ::testing::AssertionFailure() << "largest " << found << ", expected " << expected;
+    if (static_cast<std::int32_t>(witness.size()) != expected) {
+        return ::testing::AssertionFailure() << "witness of " << witness.size() << " vertices";
+    }
+    if (!Independent(net, witness)) return ::testing::AssertionFailure() << "witness not independent";
+    return ::testing::AssertionSuccess();
+}
+
 // Sizes and densities where the colour-ordered search keeps many classes
 // and leans on moving members between them and on propagation proofs, and
 // sparser ones for branch and reduce.
@@ -85,18 +107,7 @@ TEST(IndependentSetSolver, LargestMatchesPlainBranching) {
         const std::int32_t n = 20 + static_cast<std::int32_t>(rng() % 26);
         const int percent = 8 + static_cast<int>(rng() % 60);
         const Network net = RandomNetwork(rng, n, percent);
-        std::vector<std::int32_t> all;
-        VertexBitset within(static_cast<std::size_t>(n));
-        for (std::int32_t v = 0; v < n; ++v) {
-            all.push_back(v);
-            within.Set(static_cast<std::size_t>(v));
-        }
-        const std::int32_t expected = reference::LargestIndependentSetSize(net.adjacent, all);
-        IndependentSetSolver solver(net.rows);
-        std::vector<std::int32_t> witness;
-        ASSERT_EQ(solver.Largest(within, -1, n, witness), expected) << n << " " << percent << " " << round;
-        EXPECT_EQ(static_cast<std::int32_t>(witness.size()), expected);
-        EXPECT_TRUE(Independent(net, witness));
+        ASSERT_TRUE(LargestMatchesReference(net)) << n << " " << percent << " " << round;
     }
 }
 
@@ -109,18 +120,7 @@ TEST(IndependentSetSolver, MatchesTheDefinitionOnSparseNetworks) {
             const std::int32_t n = 24 + static_cast<std::int32_t>(rng() % 12);
             const int percent = (100 * degree + (n - 1) / 2) / (n - 1);
             const Network net = RandomNetwork(rng, n, percent);
-            std::vector<std::int32_t> all;
-            VertexBitset within(static_cast<std::size_t>(n));
-            for (std::int32_t v = 0; v < n; ++v) {
-                all.push_back(v);
-                within.Set(static_cast<std::size_t>(v));
-            }
-            const std::int32_t expected = reference::LargestIndependentSetSize(net.adjacent, all);
-            IndependentSetSolver solver(net.rows);
-            std::vector<std::int32_t> witness;
-            ASSERT_EQ(solver.Largest(within, -1, n, witness), expected) << n << " " << degree << " " << round;
-            EXPECT_EQ(static_cast<std::int32_t>(witness.size()), expected);
-            EXPECT_TRUE(Independent(net, witness));
+            ASSERT_TRUE(LargestMatchesReference(net)) << n << " " << degree << " " << round;
             ASSERT_EQ(IndependentSetSolver(net.rows).FirstLargestSet(), FirstLargestByDefinition(net))
                 << n << " " << degree << " " << round;
         }
