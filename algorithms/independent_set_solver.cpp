@@ -1,6 +1,7 @@
 #include "algorithms/independent_set_solver.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 #include "network/cancellation.h"
@@ -193,6 +194,47 @@ private:
     std::vector<std::int32_t> stack_;
 };
 
+// ColourClasses without propagation: plain first fit over the words that
+// still hold candidates, a range that narrows as the classes take them.
+// (Offering would-be listed vertices to the unlisted classes here, one
+// member moved at most, saved 30% of the nodes but cost 15% more time on
+// random networks of 600 vertices with half the pairs in conflict.)
+void FirstFitClasses(const std::vector<VertexBitset>& rows, Level& level, std::int32_t skip, VertexBitset& rest,
+                     VertexBitset& cls) {
+    level.order.clear();
+    level.colour.clear();
+    rest = level.candidates;
+    cls = rest;
+    std::uint64_t* r = rest.Words();
+    std::uint64_t* q = cls.Words();
+    std::size_t lo = 0;
+    std::size_t hi = rest.WordCount();
+    std::int32_t k = 0;
+    while (true) {
+        while (lo < hi && r[lo] == 0) ++lo;
+        while (hi > lo && r[hi - 1] == 0) --hi;
+        if (lo == hi) break;
+        ++k;
+        std::copy(r + lo, r + hi, q + lo);
+        for (std::size_t w = lo; w < hi; ++w) {
+            while (q[w] != 0) {
+                const std::uint64_t bit = q[w] & (~q[w] + 1);
+                const std::size_t v = w * 64 + static_cast<std::size_t>(std::countr_zero(q[w]));
+                r[w] &= ~bit;
+                // Members below v are gone already, so only later words
+                // change; v leaves q too, as its row never holds it.
+                const std::uint64_t* row = rows[v].Words();
+                for (std::size_t x = w; x < hi; ++x) q[x] &= row[x];
+                if (k > skip) {
+                    level.order.push_back(static_cast<std::int32_t>(v));
+                    level.colour.push_back(k);
+                }
+            }
+        }
+    }
+    level.pos = level.order.size();
+}
+
 // Splits the level's candidates into classes of pairwise adjacent vertices; a
 // set takes at most one vertex of each class, so a vertex's class number
 // bounds what it and the vertices before it can add. Only vertices whose
@@ -202,6 +244,10 @@ private:
 // lists fewer of them.
 void ColourClasses(const std::vector<VertexBitset>& rows, Level& level, std::int32_t skip, VertexBitset& rest,
                    VertexBitset& cls, std::vector<VertexBitset>& classes, ClassPropagation* propagation) {
+    if (propagation == nullptr) {
+        FirstFitClasses(rows, level, skip, rest, cls);
+        return;
+    }
     level.order.clear();
     level.colour.clear();
     rest = level.candidates;
@@ -241,6 +287,65 @@ void ColourClasses(const std::vector<VertexBitset>& rows, Level& level, std::int
         }
     }
     level.pos = level.order.size();
+}
+
+// What the colour-ordered search reuses from node to node.
+struct ColourScratch {
+    ClassPropagation* propagation = nullptr;
+    std::vector<Level> levels;
+    VertexBitset rest;
+    VertexBitset cls;
+    std::vector<VertexBitset> classes;
+};
+
+// The colour-ordered search from a set of candidates with the vertices in
+// chosen taken already: raises best whenever it finds a larger set, which
+// it hands to record, and stops at goal. With largest given, a node whose
+// candidates end at position j is dropped when largest[j] cannot lift it
+// above best.
+template <typename Record, typename Poll>
+void Descend(const std::vector<VertexBitset>& rows, ColourScratch& scratch, VertexBitset start,
+             std::vector<std::int32_t>& chosen, std::int32_t& best, std::int32_t goal,
+             const std::vector<std::int32_t>* largest, const Record& record, const Poll& poll) {
+    std::vector<Level>& levels = scratch.levels;
+    const auto base = static_cast<std::int32_t>(chosen.size());
+    if (levels.empty()) levels.resize(1);
+    levels[0].candidates = std::move(start);
+    ColourClasses(rows, levels[0], best - base, scratch.rest, scratch.cls, scratch.classes, scratch.propagation);
+    std::size_t depth = 0;  // vertices chosen below the start, kept in chosen
+    while (true) {
+        poll();
+        Level& level = levels[depth];
+        const std::int32_t taken = base + static_cast<std::int32_t>(depth);
+        if (level.pos == 0 || taken + level.colour[level.pos - 1] <= best) {
+            if (depth == 0) break;
+            --depth;
+            chosen.pop_back();
+            continue;
+        }
+        --level.pos;
+        const std::int32_t v = level.order[level.pos];
+        if (levels.size() <= depth + 1) levels.emplace_back();
+        Level& next = levels[depth + 1];
+        Level& current = levels[depth];
+        next.candidates.AssignAndNot(current.candidates, rows[static_cast<std::size_t>(v)]);
+        next.candidates.Reset(static_cast<std::size_t>(v));
+        current.candidates.Reset(static_cast<std::size_t>(v));
+        if (!next.candidates.Any()) {
+            if (taken + 1 > best) {
+                best = taken + 1;
+                chosen.push_back(v);
+                record(chosen);
+                chosen.pop_back();
+                if (best >= goal) return;
+            }
+            continue;
+        }
+        if (largest != nullptr && taken + 1 + (*largest)[next.candidates.Last()] <= best) continue;
+        ColourClasses(rows, next, best - taken - 1, scratch.rest, scratch.cls, scratch.classes, scratch.propagation);
+        chosen.push_back(v);
+        ++depth;
+    }
 }
 
 }  // namespace
@@ -503,46 +608,49 @@ std::int32_t IndependentSetSolver::ColourSearch(const VertexBitset& within, std:
         if (best >= goal) return best;
     }
 
-    chosen.clear();
-    VertexBitset rest;
-    VertexBitset cls;
-    std::vector<VertexBitset> classes;
+    std::vector<std::int32_t> found;
+    const auto poll = [this] { Poll(); };
     ClassPropagation tightening;
-    ClassPropagation* propagation = tighten_ ? &tightening : nullptr;
-    std::vector<Level> levels(1);
-    levels[0].candidates = std::move(candidates);
-    ColourClasses(rows, levels[0], best, rest, cls, classes, propagation);
-    std::size_t depth = 0;  // vertices chosen so far, kept in chosen
-    while (true) {
-        Poll();
-        Level& level = levels[depth];
-        if (level.pos == 0 || static_cast<std::int32_t>(depth) + level.colour[level.pos - 1] <= best) {
-            if (depth == 0) break;
-            --depth;
-            chosen.pop_back();
-            continue;
-        }
-        --level.pos;
-        const std::int32_t v = level.order[level.pos];
-        if (levels.size() <= depth + 1) levels.emplace_back();
-        Level& next = levels[depth + 1];
-        Level& current = levels[depth];
-        next.candidates.AssignAndNot(current.candidates, rows[static_cast<std::size_t>(v)]);
-        next.candidates.Reset(static_cast<std::size_t>(v));
-        current.candidates.Reset(static_cast<std::size_t>(v));
-        if (!next.candidates.Any()) {
-            if (static_cast<std::int32_t>(depth) + 1 > best) {
-                best = static_cast<std::int32_t>(depth) + 1;
-                chosen.push_back(v);
-                record(chosen);
-                chosen.pop_back();
-                if (best >= goal) return best;
+    ColourScratch scratchSpace;
+    scratchSpace.propagation = tighten_ ? &tightening : nullptr;
+    if (!tighten_) {
+        chosen.clear();
+        Descend(rows, scratchSpace, std::move(candidates), chosen, best, goal, nullptr, record, poll);
+        return best;
+    }
+    // Nested prefixes of the positions: largest[j] is the size of a largest
+    // set among the candidates at positions up to j. The prefix that ends at
+    // i only grows when some set of one more vertex holds i, and a node
+    // whose candidates end at j can add at most largest[j]. (Random
+    // networks, 200 vertices, a tenth of the pairs in conflict, 8 seeds:
+    // 17% fewer nodes and time; where plain first-fit classes are used it
+    // brought nothing clear.)
+    std::vector<std::int32_t> largest(size_, 0);
+    VertexBitset prefix(size_);
+    VertexBitset sub;
+    std::int32_t reached = 0;
+    for (std::size_t i = candidates.NextFrom(0, size_); i < size_; i = candidates.NextFrom(i + 1, size_)) {
+        sub.AssignAndNot(prefix, rows[i]);
+        prefix.Set(i);
+        std::int32_t target = reached;
+        chosen.assign(1, static_cast<std::int32_t>(i));
+        if (!sub.Any()) {
+            if (reached == 0) {
+                reached = 1;
+                found.assign(1, static_cast<std::int32_t>(i));
             }
-            continue;
+        } else if (largest[sub.Last()] >= reached) {
+            Descend(
+                rows, scratchSpace, sub, chosen, target, reached + 1, &largest,
+                [&](const std::vector<std::int32_t>& set) { found = set; }, poll);
+            reached = target;
         }
-        ColourClasses(rows, next, best - static_cast<std::int32_t>(depth) - 1, rest, cls, classes, propagation);
-        chosen.push_back(v);
-        ++depth;
+        largest[i] = reached;
+        if (reached > best) {
+            best = reached;
+            record(found);
+            if (best >= goal) return best;
+        }
     }
     return best;
 }

@@ -33,6 +33,12 @@ public:
         while (words_[k] == 0) ++k;
         return k * 64 + static_cast<std::size_t>(std::countr_zero(words_[k]));
     }
+    // Highest member; the set must not be empty.
+    std::size_t Last() const {
+        std::size_t k = words_.size() - 1;
+        while (words_[k] == 0) --k;
+        return k * 64 + 63 - static_cast<std::size_t>(std::countl_zero(words_[k]));
+    }
     // Lowest member at or after `from`, or `limit` when there is none.
     std::size_t NextFrom(std::size_t from, std::size_t limit) const {
         std::size_t k = from / 64;
@@ -142,6 +148,11 @@ public:
         for (std::size_t k = 0; k < i / 64 && k < words_.size(); ++k) words_[k] = 0;
         if (i / 64 < words_.size()) words_[i / 64] &= ~std::uint64_t{0} << (i % 64);
     }
+
+    // The words themselves, for loops that keep to a range of them.
+    std::size_t WordCount() const { return words_.size(); }
+    std::uint64_t* Words() { return words_.data(); }
+    const std::uint64_t* Words() const { return words_.data(); }
 
 private:
     std::vector<std::uint64_t> words_;

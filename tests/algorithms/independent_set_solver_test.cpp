@@ -76,6 +76,28 @@ std::vector<std::int32_t> FirstLargestByDefinition(const Network& net) {
     return taken;
 }
 
+// The solver's largest size on the whole network equals plain branching's,
+// and its witness is an independent set of that size.
+::testing::AssertionResult LargestMatchesReference(const Network& net) {
+    const auto n = static_cast<std::int32_t>(net.rows.size());
+    std::vector<std::int32_t> all;
+    VertexBitset within(static_cast<std::size_t>(n));
+    for (std::int32_t v = 0; v < n; ++v) {
+        all.push_back(v);
+        within.Set(static_cast<std::size_t>(v));
+    }
+    const std::int32_t expected = reference::LargestIndependentSetSize(net.adjacent, all);
+    IndependentSetSolver solver(net.rows);
+    std::vector<std::int32_t> witness;
+    const std::int32_t found = solver.Largest(within, -1, n, witness);
+    if (found != expected) return ::testing::AssertionFailure() << "largest " << found << ", expected " << expected;
+    if (static_cast<std::int32_t>(witness.size()) != expected) {
+        return ::testing::AssertionFailure() << "witness of " << witness.size() << " vertices";
+    }
+    if (!Independent(net, witness)) return ::testing::AssertionFailure() << "witness not independent";
+    return ::testing::AssertionSuccess();
+}
+
 // Sizes and densities where the colour-ordered search keeps many classes
 // and leans on moving members between them and on propagation proofs, and
 // sparser ones for branch and reduce.
@@ -85,18 +107,7 @@ TEST(IndependentSetSolver, LargestMatchesPlainBranching) {
         const std::int32_t n = 20 + static_cast<std::int32_t>(rng() % 26);
         const int percent = 8 + static_cast<int>(rng() % 60);
         const Network net = RandomNetwork(rng, n, percent);
-        std::vector<std::int32_t> all;
-        VertexBitset within(static_cast<std::size_t>(n));
-        for (std::int32_t v = 0; v < n; ++v) {
-            all.push_back(v);
-            within.Set(static_cast<std::size_t>(v));
-        }
-        const std::int32_t expected = reference::LargestIndependentSetSize(net.adjacent, all);
-        IndependentSetSolver solver(net.rows);
-        std::vector<std::int32_t> witness;
-        ASSERT_EQ(solver.Largest(within, -1, n, witness), expected) << n << " " << percent << " " << round;
-        EXPECT_EQ(static_cast<std::int32_t>(witness.size()), expected);
-        EXPECT_TRUE(Independent(net, witness));
+        ASSERT_TRUE(LargestMatchesReference(net)) << n << " " << percent << " " << round;
     }
 }
 
@@ -109,18 +120,7 @@ TEST(IndependentSetSolver, MatchesTheDefinitionOnSparseNetworks) {
             const std::int32_t n = 24 + static_cast<std::int32_t>(rng() % 12);
             const int percent = (100 * degree + (n - 1) / 2) / (n - 1);
             const Network net = RandomNetwork(rng, n, percent);
-            std::vector<std::int32_t> all;
-            VertexBitset within(static_cast<std::size_t>(n));
-            for (std::int32_t v = 0; v < n; ++v) {
-                all.push_back(v);
-                within.Set(static_cast<std::size_t>(v));
-            }
-            const std::int32_t expected = reference::LargestIndependentSetSize(net.adjacent, all);
-            IndependentSetSolver solver(net.rows);
-            std::vector<std::int32_t> witness;
-            ASSERT_EQ(solver.Largest(within, -1, n, witness), expected) << n << " " << degree << " " << round;
-            EXPECT_EQ(static_cast<std::int32_t>(witness.size()), expected);
-            EXPECT_TRUE(Independent(net, witness));
+            ASSERT_TRUE(LargestMatchesReference(net)) << n << " " << degree << " " << round;
             ASSERT_EQ(IndependentSetSolver(net.rows).FirstLargestSet(), FirstLargestByDefinition(net))
                 << n << " " << degree << " " << round;
         }
@@ -135,6 +135,46 @@ TEST(IndependentSetSolver, FirstLargestSetMatchesTheDefinition) {
         const Network net = RandomNetwork(rng, n, percent);
         IndependentSetSolver solver(net.rows);
         ASSERT_EQ(solver.FirstLargestSet(), FirstLargestByDefinition(net)) << n << " " << percent << " " << round;
+    }
+}
+
+// Separate cycles survive the reductions and are searched one by one; with
+// a floor one below the largest size, the last cycle must be accepted when
+// it reaches exactly what the others leave for it.
+TEST(IndependentSetSolver, SeparateCyclesJustAboveTheFloor) {
+    struct Case {
+        std::vector<std::int32_t> lengths;
+        std::int32_t largest;
+    };
+    for (const Case& c : {Case{{5, 5}, 4}, Case{{5, 7, 9}, 9}, Case{{4, 6}, 5}, Case{{7, 5, 5, 5}, 9}}) {
+        std::int32_t n = 0;
+        for (const std::int32_t length : c.lengths) n += length;
+        const auto size = static_cast<std::size_t>(n);
+        std::vector<VertexBitset> rows(size, VertexBitset(size));
+        std::size_t start = 0;
+        for (const std::int32_t length : c.lengths) {
+            const auto l = static_cast<std::size_t>(length);
+            for (std::size_t i = 0; i < l; ++i) {
+                const std::size_t a = start + i;
+                const std::size_t b = start + (i + 1) % l;
+                rows[a].Set(b);
+                rows[b].Set(a);
+            }
+            start += l;
+        }
+        VertexBitset within(size);
+        for (std::size_t v = 0; v < size; ++v) within.Set(v);
+        for (std::int32_t floor = c.largest - 2; floor <= c.largest; ++floor) {
+            IndependentSetSolver solver(rows);
+            std::vector<std::int32_t> witness;
+            const std::int32_t got = solver.Largest(within, floor, n, witness);
+            if (floor < c.largest) {
+                EXPECT_EQ(got, c.largest) << c.lengths.size() << " cycles, floor " << floor;
+                EXPECT_EQ(static_cast<std::int32_t>(witness.size()), c.largest);
+            } else {
+                EXPECT_LE(got, floor);
+            }
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -103,13 +104,13 @@ TEST(IndependentSet, RecordCopiesAndPrints) {
     EXPECT_EQ(out.entries, (Entries{"2 4 "}));
 }
 
-TEST(IndependentSet, MatchesTheExhaustiveSearchOnRandomNetworks) {
-    std::mt19937 rng(5);
-    for (int round = 0; round < 2000; ++round) {
-        const std::int32_t n = static_cast<std::int32_t>(rng() % 13);
-        const std::string text = round % 2
-                                     ? test::RandomPajekText(rng, n, static_cast<std::int32_t>(rng() % (2 * n + 2)))
-                                     : test::RandomDenseText(rng, n, 10 + static_cast<int>(rng() % 50));
+// Runs the command and the exhaustive search on `rounds` texts from
+// makeText and stops at the first text where their lines or sets differ.
+void CompareWithTheExhaustiveSearch(unsigned seed, int rounds,
+                                    const std::function<std::string(std::mt19937&, int)>& makeText) {
+    std::mt19937 rng(seed);
+    for (int round = 0; round < rounds; ++round) {
+        const std::string text = makeText(rng, round);
         Transcript fast;
         Transcript literal;
         IndependentSetMap fastBest;
@@ -119,6 +120,14 @@ TEST(IndependentSet, MatchesTheExhaustiveSearchOnRandomNetworks) {
         ASSERT_EQ(fast.entries, literal.entries) << text;
         ASSERT_EQ(fastBest, literalBest) << text;
     }
+}
+
+TEST(IndependentSet, MatchesTheExhaustiveSearchOnRandomNetworks) {
+    CompareWithTheExhaustiveSearch(5, 2000, [](std::mt19937& rng, int round) {
+        const std::int32_t n = static_cast<std::int32_t>(rng() % 13);
+        return round % 2 ? test::RandomPajekText(rng, n, static_cast<std::int32_t>(rng() % (2 * n + 2)))
+                         : test::RandomDenseText(rng, n, 10 + static_cast<int>(rng() % 50));
+    });
 }
 
 // Pajek text of the given pairs over n vertices, numbered from 1 after a
@@ -188,54 +197,25 @@ std::string StructuredText(std::mt19937& rng) {
 }
 
 TEST(IndependentSet, MatchesTheExhaustiveSearchOnStructuredNetworks) {
-    std::mt19937 rng(17);
-    for (int round = 0; round < 3000; ++round) {
-        const std::string text = StructuredText(rng);
-        Transcript fast;
-        Transcript literal;
-        IndependentSetMap fastBest;
-        IndependentSetMap literalBest;
-        RunIndependentSetCommand(text, fast.Append(), fastBest);
-        reference::RunIndependentSetCommand(text, literal.Append(), literalBest);
-        ASSERT_EQ(fast.entries, literal.entries) << text;
-        ASSERT_EQ(fastBest, literalBest) << text;
-    }
+    CompareWithTheExhaustiveSearch(17, 3000, [](std::mt19937& rng, int) { return StructuredText(rng); });
 }
 
 TEST(IndependentSet, MatchesTheExhaustiveSearchOnLargerSparseNetworks) {
     // Sparse enough for the exhaustive search to finish, large enough for the
     // reductions and the splitting into parts to matter.
-    std::mt19937 rng(23);
-    for (int round = 0; round < 150; ++round) {
+    CompareWithTheExhaustiveSearch(23, 150, [](std::mt19937& rng, int) {
         const std::int32_t n = 14 + static_cast<std::int32_t>(rng() % 8);
-        const std::string text = test::RandomPajekText(rng, n, n + static_cast<std::int32_t>(rng() % n));
-        Transcript fast;
-        Transcript literal;
-        IndependentSetMap fastBest;
-        IndependentSetMap literalBest;
-        RunIndependentSetCommand(text, fast.Append(), fastBest);
-        reference::RunIndependentSetCommand(text, literal.Append(), literalBest);
-        ASSERT_EQ(fast.entries, literal.entries) << text;
-        ASSERT_EQ(fastBest, literalBest) << text;
-    }
+        return test::RandomPajekText(rng, n, n + static_cast<std::int32_t>(rng() % n));
+    });
 }
 
 TEST(IndependentSet, MatchesTheExhaustiveSearchOnLargerDenseNetworks) {
     // Dense enough for the colour-ordered search, whose class moves only
     // start once a few classes are skipped.
-    std::mt19937 rng(29);
-    for (int round = 0; round < 120; ++round) {
+    CompareWithTheExhaustiveSearch(29, 120, [](std::mt19937& rng, int) {
         const std::int32_t n = 26 + static_cast<std::int32_t>(rng() % 12);
-        const std::string text = test::RandomDenseText(rng, n, 35 + static_cast<int>(rng() % 40));
-        Transcript fast;
-        Transcript literal;
-        IndependentSetMap fastBest;
-        IndependentSetMap literalBest;
-        RunIndependentSetCommand(text, fast.Append(), fastBest);
-        reference::RunIndependentSetCommand(text, literal.Append(), literalBest);
-        ASSERT_EQ(fast.entries, literal.entries) << text;
-        ASSERT_EQ(fastBest, literalBest) << text;
-    }
+        return test::RandomDenseText(rng, n, 35 + static_cast<int>(rng() % 40));
+    });
 }
 
 TEST(IndependentSet, OneWayEntriesCountAsTheyDoInTheExhaustiveSearch) {
