@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "network/cancellation.h"
 #include "network/create_from_input.h"
 #include "network/pajek_reader.h"
 
@@ -32,12 +33,15 @@ std::vector<char> ArticulationFlags(const Graph& graph) {
         std::size_t next;  // position in the vertex's row
     };
     std::vector<Frame> frames;
+    CancellationPoll poll;
     for (std::int32_t root = 0; root < n; ++root) {
+        poll.Step();
         if (at(root).order != -1) continue;
         ++parts;
         at(root).order = at(root).low = counter++;
         frames.push_back({root, 0});
         while (!frames.empty()) {
+            poll.Step();
             Frame& top = frames.back();
             const std::int32_t v = top.vertex;
             const std::span<const std::int32_t> row = graph.Row(v);

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "network/cancellation.h"
 #include "network/create_from_input.h"
 #include "network/pajek_reader.h"
 
@@ -41,7 +42,9 @@ void StrongComponentSearch(Graph& graph, std::int32_t v, const StrongComponentHa
 
     enter(v);
     std::vector<std::int32_t> component;
+    CancellationPoll poll;
     while (!frames.empty()) {
+        poll.Step();
         Frame& top = frames.back();
         const std::int32_t u = top.vertex;
         const std::span<const std::int32_t> row = graph.Row(u);
