@@ -6,6 +6,7 @@
 
 #include "network/cancellation.h"
 #include "network/create_from_input.h"
+#include "network/huge_pages.h"
 #include "network/pajek_reader.h"
 
 namespace nexorin {
@@ -23,7 +24,7 @@ std::vector<char> ArticulationFlags(const Graph& graph) {
         std::int32_t low = 0;
         std::int32_t pieces = 0;
     };
-    std::vector<VertexState> state(static_cast<std::size_t>(n));
+    std::vector<VertexState, HugePageAllocator<VertexState>> state(static_cast<std::size_t>(n));
     auto at = [&state](std::int32_t v) -> VertexState& { return state[static_cast<std::size_t>(v)]; };
     std::int32_t parts = 0;
     std::int32_t counter = 0;

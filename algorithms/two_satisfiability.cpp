@@ -8,6 +8,7 @@
 
 #include "network/cancellation.h"
 #include "network/errors.h"
+#include "network/huge_pages.h"
 #include "network/messages.h"
 #include "network/pajek_reader.h"
 
@@ -30,7 +31,7 @@ std::vector<std::int32_t> StrongComponentNumbers(const std::vector<std::int32_t>
         std::int32_t low = 0;
         std::int32_t component = -1;
     };
-    std::vector<VertexState> state(static_cast<std::size_t>(n));
+    std::vector<VertexState, HugePageAllocator<VertexState>> state(static_cast<std::size_t>(n));
     auto at = [&state](std::int32_t v) -> VertexState& { return state[static_cast<std::size_t>(v)]; };
     std::vector<std::int32_t> pending;
     struct Frame {

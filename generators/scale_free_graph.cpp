@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <limits>
+#include <new>
 #include <vector>
 
 #include "generators/generator_texts.h"
+#include "network/errors.h"
+#include "network/huge_pages.h"
+#include "network/memory_budget.h"
 
 namespace nexorin {
 
@@ -73,7 +77,7 @@ private:
         std::int32_t degree = 0;
         std::int32_t linkedBy = -1;
     };
-    std::vector<Vertex> vertices_;
+    std::vector<Vertex, HugePageAllocator<Vertex>> vertices_;
     std::int32_t blocks_;
     std::vector<std::int32_t> tree_;  // Fenwick tree over block sums, 1-based
     int topBit_ = 0;
@@ -92,11 +96,21 @@ void BuildScaleFreeGraph(Graph& graph, RandomSource& source, std::int32_t n, std
     // vertex i makes its attempts, row i holds exactly the partners i has
     // chosen so far, and entry (k, i) exists exactly when (i, k) does; so
     // an entry is new when k was not yet linked by i.
-    graph.ReserveEntries(2 * (1 + static_cast<std::int64_t>(n - 2) * std::max(m, 0)));
+    // The links go to a list of pairs first and into the rows in one go at
+    // the end: half the memory of setting both entries one by one.
+    const std::uint64_t links = 1 + static_cast<std::uint64_t>(n - 2) * static_cast<std::uint64_t>(std::max(m, 0));
+    // The pairs, and the two columns per link they become.
+    if (!MemoryAvailableFor(links * 4 * sizeof(std::int32_t))) throw OutOfMemoryError();
+    std::vector<std::int32_t, HugePageAllocator<std::int32_t>> pairs;
+    try {
+        pairs.reserve(2 * links);
+    } catch (const std::bad_alloc&) {
+        throw OutOfMemoryError();
+    }
     // Both attachments keep the link marks; only preferential counts degrees.
     DegreeTree degrees(n);
-    graph.Set(0, 1);
-    graph.Set(1, 0);
+    pairs.push_back(0);
+    pairs.push_back(1);
     if (preferential) {
         degrees.Add(0);
         degrees.Add(1);
@@ -123,10 +137,11 @@ void BuildScaleFreeGraph(Graph& graph, RandomSource& source, std::int32_t n, std
                 degrees.Add(i);
                 degrees.Add(partner);
             }
-            graph.Set(i, partner);
-            graph.Set(partner, i);
+            pairs.push_back(i);
+            pairs.push_back(partner);
         }
     }
+    graph.SetPairs(pairs, 0, true);
 }
 
 }  // namespace nexorin
