@@ -2,12 +2,15 @@
 // commands on a file's text, read as the input console holds a loaded file.
 // Every console line they append goes to standard output.
 
-#include <CLI/CLI.hpp>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <CLI/CLI.hpp>
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,13 +27,34 @@
 namespace nexorin::cli {
 namespace {
 
-// True when every break is CR LF already, as in the files Nexorin writes.
+// The bytes of word equal to c: the high bit of each set, all else clear.
+std::uint64_t BytesEqual(std::uint64_t word, unsigned char c) {
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    const std::uint64_t x = word ^ (0x0101010101010101ull * c);
+    return ~(((x & kLow7) + kLow7) | x | kLow7);
+}
+
+// True when every break is CR LF already, as in the files Nexorin writes:
+// every LF comes right after a CR and every CR right before an LF. Eight
+// bytes at a time, as a large file spends a noticeable part of its reading
+// time here otherwise.
 bool HasOnlyCrLfBreaks(std::string_view bytes) {
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')) return false;
-        if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) return false;
+    bool afterCr = false;
+    std::size_t i = 0;
+    for (; std::endian::native == std::endian::little && i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + i, sizeof word);
+        const std::uint64_t cr = BytesEqual(word, '\r');
+        const std::uint64_t lf = BytesEqual(word, '\n');
+        // The byte after byte k is the next one up.
+        if (lf != ((cr << 8) | (afterCr ? 0x80u : 0u))) return false;
+        afterCr = (cr >> 63) != 0;
     }
-    return true;
+    for (; i < bytes.size(); ++i) {
+        if (afterCr != (bytes[i] == '\n')) return false;
+        afterCr = bytes[i] == '\r';
+    }
+    return !afterCr;
 }
 
 // The file's text with CR LF line breaks, as the input console stores it.
@@ -46,11 +70,10 @@ public:
         if (!HasOnlyCrLfBreaks(view_)) {
             copy_ = NormalizeLineBreaks(view_);
             view_ = copy_;
+            Unmap();
         }
     }
-    ~ConsoleText() {
-        if (mapped_ != nullptr) ::munmap(mapped_, view_.size());
-    }
+    ~ConsoleText() { Unmap(); }
     ConsoleText(const ConsoleText&) = delete;
     ConsoleText& operator=(const ConsoleText&) = delete;
 
@@ -64,17 +87,24 @@ private:
         struct stat status {};
         void* data = MAP_FAILED;
         if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
-            data = ::mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd,
-                          0);
+            data =
+                ::mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
         }
         ::close(fd);
         if (data == MAP_FAILED) return false;
         mapped_ = data;
+        mappedSize_ = static_cast<std::size_t>(status.st_size);
         view_ = std::string_view(static_cast<const char*>(data), static_cast<std::size_t>(status.st_size));
         return true;
     }
 
+    void Unmap() {
+        if (mapped_ != nullptr) ::munmap(mapped_, mappedSize_);
+        mapped_ = nullptr;
+    }
+
     void* mapped_ = nullptr;
+    std::size_t mappedSize_ = 0;
     std::string copy_;
     std::string_view view_;
 };
