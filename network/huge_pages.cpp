@@ -11,11 +11,12 @@ namespace nexorin {
 void AdviseHugePages(void* data, std::size_t bytes) {
 #if defined(MADV_HUGEPAGE)
     // Below a few huge pages the faults saved do not pay for the call.
-    constexpr std::uintptr_t kHugePage = std::uintptr_t{1} << 21;
+    constexpr std::size_t kHugePage = std::size_t{1} << 21;
     if (bytes < 2 * kHugePage) return;
-    const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(data) + kHugePage - 1) & ~(kHugePage - 1);
-    const std::uintptr_t to = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(kHugePage - 1);
-    if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+    char* const begin = static_cast<char*>(data);
+    const std::size_t skip = (kHugePage - reinterpret_cast<std::uintptr_t>(begin) % kHugePage) % kHugePage;
+    const std::size_t length = (bytes - skip) / kHugePage * kHugePage;
+    if (length > 0) ::madvise(begin + skip, length, MADV_HUGEPAGE);
 #else
     (void)data;
     (void)bytes;

@@ -21,7 +21,7 @@ struct HugePageAllocator {
 
     HugePageAllocator() = default;
     template <class U>
-    HugePageAllocator(const HugePageAllocator<U>&) noexcept {}
+    HugePageAllocator(const HugePageAllocator<U>& /*other*/) noexcept {}
 
     T* allocate(std::size_t count) {
         if (count > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_array_new_length();
@@ -29,10 +29,10 @@ struct HugePageAllocator {
         AdviseHugePages(data, count * sizeof(T));
         return static_cast<T*>(data);
     }
-    void deallocate(T* data, std::size_t) noexcept { ::operator delete(data); }
+    void deallocate(T* data, std::size_t /*count*/) noexcept { ::operator delete(data); }
 
     template <class U>
-    bool operator==(const HugePageAllocator<U>&) const noexcept {
+    bool operator==(const HugePageAllocator<U>& /*other*/) const noexcept {
         return true;
     }
 };
