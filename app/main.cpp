@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "app/error_box.h"
-#include "app/interrupt_cleanup.h"
 #include "app/main_window.h"
 #include "app/window_texts.h"
+#include "network/live_temporary_files.h"
 
 int main(int argc, char* argv[]) {
     // Answered before any window system is needed, so it works without a display.
@@ -15,7 +15,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     // Before anything can save, so no save runs without it.
-    InstallInterruptCleanup();
+    nexorin::InstallInterruptCleanup();
     QApplication application(argc, argv);
     QApplication::setApplicationName(kApplicationTitle);
     QApplication::setApplicationVersion(NEXORIN_VERSION);

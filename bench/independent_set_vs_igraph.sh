@@ -17,16 +17,15 @@ cli="$build/cli/nexorin-cli"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+source "$(dirname "$0")/measure.sh"
+MEASURE_LIMIT=$limit
+
 # run LABEL COMMAND...: one line "LABEL  cpu  wall  MB  result".
 run() {
     local label=$1
     shift
-    /usr/bin/time -v -o "$work/time" timeout "$limit" "$@" > "$work/stdout" 2> "$work/stderr"
-    local status=$?
-    local cpu wall rss result
-    cpu=$(awk -F': ' '/User time/ {u = $2} /System time/ {s = $2} END {printf "%.2f", u + s}' "$work/time")
-    wall=$(awk -F': ' '/Elapsed \(wall clock\)/ {n = split($2, p, ":"); s = 0; for (i = 1; i <= n; ++i) s = s * 60 + p[i]; print s}' "$work/time")
-    rss=$(awk -F': ' '/Maximum resident set size/ {printf "%.0f", $2 / 1024}' "$work/time")
+    measure "$@"
+    local result
     if [ "$status" = 124 ]; then
         result="stopped after $limit s"
     elif [ "$status" != 0 ]; then

@@ -16,17 +16,14 @@ cli="$build/cli/nexorin-cli"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+source "$(dirname "$0")/measure.sh"
+
 # run LABEL COMMAND...: one line "LABEL  wall seconds  CPU seconds (user +
-# system)  MB  status". On a busy machine the CPU time is the steadier figure.
+# system)  MB  status".
 run() {
     local label=$1
     shift
-    /usr/bin/time -v -o "$work/time" "$@" > "$work/stdout" 2> "$work/stderr"
-    local status=$?
-    local wall cpu rss
-    wall=$(awk -F': ' '/Elapsed \(wall clock\)/ {n = split($2, p, ":"); s = 0; for (i = 1; i <= n; ++i) s = s * 60 + p[i]; print s}' "$work/time")
-    cpu=$(awk -F': ' '/User time|System time/ {s += $2} END {print s}' "$work/time")
-    rss=$(awk -F': ' '/Maximum resident set size/ {printf "%.0f", $2 / 1024}' "$work/time")
+    measure "$@"
     printf '%-58s %8.3f s wall %8.3f s CPU %7s MB  exit %s\n' "$label" "$wall" "$cpu" "$rss" "$status"
 }
 

@@ -10,32 +10,8 @@
 
 namespace nexorin::cli {
 
-namespace {
-
-constexpr int kInterruptions[] = {SIGINT, SIGTERM, SIGHUP};
-
-// Async-signal-safe throughout. The signal stays blocked while the handler
-// runs, so the raised one is delivered, with its default action, on return.
-void RemoveTemporaryFilesAndDie(int signal) {
-    RemoveLiveTemporaryFiles();
-    ::signal(signal, SIG_DFL);
-    ::raise(signal);
-}
-
-}  // namespace
-
-void InstallInterruptCleanup() {
-    struct sigaction action {};
-    action.sa_handler = &RemoveTemporaryFilesAndDie;
-    action.sa_flags = SA_RESTART;
-    sigemptyset(&action.sa_mask);
-    for (const int signal : kInterruptions) sigaddset(&action.sa_mask, signal);
-    for (const int signal : kInterruptions) {
-        struct sigaction previous {};
-        // A signal ignored by whoever started us (nohup) stays ignored.
-        if (::sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) continue;
-        ::sigaction(signal, &action, nullptr);
-    }
+void InstallSignalHandling() {
+    InstallInterruptCleanup();
     ::signal(SIGXFSZ, SIG_IGN);
 }
 

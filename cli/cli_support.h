@@ -27,6 +27,6 @@ void WriteNetworkOutput(const std::string& path, const Graph& graph);
 // Ctrl-C, SIGTERM or SIGHUP during a save removes the save's temporary file
 // before the program dies of the signal; a write beyond the file size limit
 // fails with its message instead of killing the program. Call once, first.
-void InstallInterruptCleanup();
+void InstallSignalHandling();
 
 }  // namespace nexorin::cli

@@ -15,7 +15,7 @@
 // twice), which every test run would show; everything that runs a command is
 // inside the try below.
 int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
-    nexorin::cli::InstallInterruptCleanup();
+    nexorin::cli::InstallSignalHandling();
     CLI::App app{"Nexorin: build and study networks from the command line."};
     app.name("nexorin-cli");
     app.set_version_flag("--version", "nexorin-cli " NEXORIN_VERSION);

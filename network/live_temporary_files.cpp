@@ -1,5 +1,6 @@
 #include "network/live_temporary_files.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -44,6 +45,33 @@ void ForgetTemporaryFile(int ticket) noexcept {
 void RemoveLiveTemporaryFiles() noexcept {
     for (Slot& slot : slots) {
         if (slot.state.load(std::memory_order_acquire) == kLive) ::unlink(slot.path);
+    }
+}
+
+namespace {
+
+constexpr int kInterruptions[] = {SIGINT, SIGTERM, SIGHUP};
+
+// Async-signal-safe throughout. The signal stays blocked while the handler
+// runs, so the raised one is delivered, with its default action, on return.
+void RemoveTemporaryFilesAndDie(int signal) {
+    RemoveLiveTemporaryFiles();
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+}
+
+}  // namespace
+
+void InstallInterruptCleanup() {
+    struct sigaction action {};
+    action.sa_handler = &RemoveTemporaryFilesAndDie;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : kInterruptions) sigaddset(&action.sa_mask, signal);
+    for (const int signal : kInterruptions) {
+        struct sigaction previous {};
+        if (::sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) continue;
+        ::sigaction(signal, &action, nullptr);
     }
 }
 

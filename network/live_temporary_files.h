@@ -19,4 +19,10 @@ void ForgetTemporaryFile(int ticket) noexcept;
 // atomics and unlink().
 void RemoveLiveTemporaryFiles() noexcept;
 
+// Installs a handler for SIGINT, SIGTERM and SIGHUP that removes the live
+// temporary files and then lets the signal end the program as it would have
+// without the handler. A signal that the starting process set to be ignored
+// (nohup) stays ignored. Call once, before anything saves.
+void InstallInterruptCleanup();
+
 }  // namespace nexorin

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QMessageBox>
@@ -54,6 +55,16 @@ int main(int argc, char* argv[]) {
     Save(window, dir, "4_linear_degree");
     pages->setCurrentIndex(4);
     Save(window, dir, "4_linear_age");
+
+    // The longest degree chart title, at the restored size and at 800 x 600.
+    window.findChild<QCheckBox*>("cbLogarithmicGraph")->click();
+    window.findChild<QComboBox*>("cbDistanceMetric")->setCurrentIndex(1);
+    window.findChild<QComboBox*>("cbProbabilityCutoff")->setCurrentIndex(1);
+    window.findChild<QAction*>("acCreateBiologicalGraph")->trigger();
+    pages->setCurrentIndex(3);
+    Save(window, dir, "4_long_title_1022x713");
+    window.resize(800, 600);
+    Save(window, dir, "4_long_title_800x600");
 
     // The About box and the error box.
     auto* about = window.findChild<QDialog*>("TFAbout");

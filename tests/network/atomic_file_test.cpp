@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -386,33 +387,49 @@ TEST_F(AtomicFile, AWriteThatFailsLeavesNoTemporaryFile) {
     }
 }
 
-// A signal handler that calls RemoveLiveTemporaryFiles (as nexorin-cli's
-// does) removes the temporary files of the saves under way, and only those.
-void RemoveAndDie(int signal) {
-    RemoveLiveTemporaryFiles();
-    ::signal(signal, SIG_DFL);
-    ::raise(signal);
+// The interrupt handler (installed by both programs) removes the temporary
+// files of the saves under way, and only those, then dies of the signal.
+TEST_F(AtomicFile, AnInterruptedSaveLeavesNoTemporaryFile) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(::strsignal(signal));
+        fs::remove(dir / "done.net");
+        Put(dir / "first.net", kOld);
+        const ChildResult child = InChild([&]() -> std::string {
+            InstallInterruptCleanup();
+            WriteFileAtomically((dir / "done.net").string(), kNew);  // finished: stays
+            AtomicFileWriter first((dir / "first.net").string());
+            first.Write(std::string(200'000, '1'));
+            AtomicFileWriter second((dir / "second.net").string());
+            second.Write("2");
+            if (Temporaries(dir).size() != 2) return "the saves have no temporary files";
+            ::raise(signal);
+            return "survived the signal";
+        });
+        EXPECT_EQ(child.said, "");
+        EXPECT_TRUE(WIFSIGNALED(child.status) && WTERMSIG(child.status) == signal) << child.status;
+        EXPECT_EQ(Temporaries(dir), std::vector<std::string>{});
+        EXPECT_EQ(Slurp(dir / "first.net"), kOld);
+        EXPECT_FALSE(fs::exists(dir / "second.net"));
+        EXPECT_EQ(Slurp(dir / "done.net"), kNew);
+    }
 }
 
-TEST_F(AtomicFile, AnInterruptedSaveLeavesNoTemporaryFile) {
-    Put(dir / "first.net", kOld);
+// Started under nohup: the hang-up stays ignored, and the save goes on.
+TEST_F(AtomicFile, AnIgnoredSignalStaysIgnored) {
     const ChildResult child = InChild([&]() -> std::string {
-        ::signal(SIGTERM, &RemoveAndDie);
-        WriteFileAtomically((dir / "done.net").string(), kNew);  // finished: stays
-        AtomicFileWriter first((dir / "first.net").string());
-        first.Write(std::string(200'000, '1'));
-        AtomicFileWriter second((dir / "second.net").string());
-        second.Write("2");
-        if (Temporaries(dir).size() != 2) return "the saves have no temporary files";
-        ::raise(SIGTERM);
-        return "survived the signal";
+        ::signal(SIGHUP, SIG_IGN);
+        InstallInterruptCleanup();
+        AtomicFileWriter save((dir / "network.net").string());
+        save.Write("*Vertices 1\r\n");
+        ::raise(SIGHUP);
+        if (Temporaries(dir).size() != 1) return "the temporary file is gone";
+        save.Commit();
+        return "";
     });
+    ASSERT_TRUE(WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0) << child.status;
     EXPECT_EQ(child.said, "");
-    EXPECT_TRUE(WIFSIGNALED(child.status) && WTERMSIG(child.status) == SIGTERM) << child.status;
+    EXPECT_EQ(Slurp(dir / "network.net"), "*Vertices 1\r\n");
     EXPECT_EQ(Temporaries(dir), std::vector<std::string>{});
-    EXPECT_EQ(Slurp(dir / "first.net"), kOld);
-    EXPECT_FALSE(fs::exists(dir / "second.net"));
-    EXPECT_EQ(Slurp(dir / "done.net"), kNew);
 }
 
 }  // namespace
