@@ -4,7 +4,9 @@
 #include <span>
 #include <string>
 
+#include "network/cancellation.h"
 #include "network/create_from_input.h"
+#include "network/huge_pages.h"
 #include "network/pajek_reader.h"
 
 namespace nexorin {
@@ -22,7 +24,7 @@ std::vector<char> ArticulationFlags(const Graph& graph) {
         std::int32_t low = 0;
         std::int32_t pieces = 0;
     };
-    std::vector<VertexState> state(static_cast<std::size_t>(n));
+    std::vector<VertexState, HugePageAllocator<VertexState>> state(static_cast<std::size_t>(n));
     auto at = [&state](std::int32_t v) -> VertexState& { return state[static_cast<std::size_t>(v)]; };
     std::int32_t parts = 0;
     std::int32_t counter = 0;
@@ -32,12 +34,15 @@ std::vector<char> ArticulationFlags(const Graph& graph) {
         std::size_t next;  // position in the vertex's row
     };
     std::vector<Frame> frames;
+    CancellationPoll poll;
     for (std::int32_t root = 0; root < n; ++root) {
+        poll.Step();
         if (at(root).order != -1) continue;
         ++parts;
         at(root).order = at(root).low = counter++;
         frames.push_back({root, 0});
         while (!frames.empty()) {
+            poll.Step();
             Frame& top = frames.back();
             const std::int32_t v = top.vertex;
             const std::span<const std::int32_t> row = graph.Row(v);

@@ -4,7 +4,9 @@
 #include <span>
 #include <string>
 
+#include "network/cancellation.h"
 #include "network/create_from_input.h"
+#include "network/huge_pages.h"
 #include "network/pajek_reader.h"
 
 namespace nexorin {
@@ -19,7 +21,7 @@ void StrongComponentSearch(Graph& graph, std::int32_t v, const StrongComponentHa
         std::int32_t lowLink = 0;
         std::int32_t onStack = 0;
     };
-    std::vector<VertexState> state(static_cast<std::size_t>(n));
+    std::vector<VertexState, HugePageAllocator<VertexState>> state(static_cast<std::size_t>(n));
     std::vector<std::int32_t>& stack = graph.vertexStack;
     stack.clear();
     std::int32_t counter = 0;
@@ -41,7 +43,9 @@ void StrongComponentSearch(Graph& graph, std::int32_t v, const StrongComponentHa
 
     enter(v);
     std::vector<std::int32_t> component;
+    CancellationPoll poll;
     while (!frames.empty()) {
+        poll.Step();
         Frame& top = frames.back();
         const std::int32_t u = top.vertex;
         const std::span<const std::int32_t> row = graph.Row(u);

@@ -6,7 +6,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "network/cancellation.h"
 #include "network/errors.h"
+#include "network/huge_pages.h"
 #include "network/messages.h"
 #include "network/pajek_reader.h"
 
@@ -29,7 +31,7 @@ std::vector<std::int32_t> StrongComponentNumbers(const std::vector<std::int32_t>
         std::int32_t low = 0;
         std::int32_t component = -1;
     };
-    std::vector<VertexState> state(static_cast<std::size_t>(n));
+    std::vector<VertexState, HugePageAllocator<VertexState>> state(static_cast<std::size_t>(n));
     auto at = [&state](std::int32_t v) -> VertexState& { return state[static_cast<std::size_t>(v)]; };
     std::vector<std::int32_t> pending;
     struct Frame {
@@ -39,13 +41,16 @@ std::vector<std::int32_t> StrongComponentNumbers(const std::vector<std::int32_t>
     std::vector<Frame> frames;
     std::int32_t counter = 0;
     std::int32_t components = 0;
+    CancellationPoll poll;
 
     for (std::int32_t root = 0; root < n; ++root) {
+        poll.Step();
         if (at(root).order != -1) continue;
         at(root).order = at(root).low = counter++;
         pending.push_back(root);
         frames.push_back({root, rowStart[root]});
         while (!frames.empty()) {
+            poll.Step();
             Frame& top = frames.back();
             const std::int32_t v = top.vertex;
             bool descended = false;
@@ -162,10 +167,14 @@ std::int32_t HighestContradictoryVariable(const std::vector<std::int32_t>& liter
 
 void SolveTwoSatisfiability(std::string_view text, std::size_t lineCount, const AppendLine& appendLine) {
     // Tokens are counted first, then read, without holding them all.
+    CancellationPoll poll;
     std::size_t count = 0;
     std::size_t at = 0;
     std::string_view token;
-    while (NextToken(text, at, token)) ++count;
+    while (NextToken(text, at, token)) {
+        poll.Step();
+        ++count;
+    }
     if (count != 2 * lineCount) throw Error(messages::kInputProblem);
 
     // Every token is read before anything is written. 0 names no variable and
@@ -174,6 +183,7 @@ void SolveTwoSatisfiability(std::string_view text, std::size_t lineCount, const 
     literals.reserve(count);
     at = 0;
     while (NextToken(text, at, token)) {
+        poll.Step();
         std::int32_t value = 0;
         if (!ParseWholeNumber(token, value) || value == 0 || value == std::numeric_limits<std::int32_t>::min()) {
             throw Error(messages::kAlphaToInteger);
@@ -189,6 +199,8 @@ void SolveTwoSatisfiability(std::string_view text, std::size_t lineCount, const 
         if (k != 0) appendLine("A Path from " + std::to_string(-k) + " to " + std::to_string(k) + " found");
         ForEachInputLine(text, lineCount, [&appendLine](std::string_view line) { appendLine(std::string(line)); });
         appendLine(k != 0 ? kUnsatisfiable : kSatisfiable);
+    } catch (const CommandCancelled&) {
+        throw;
     } catch (const std::exception&) {
         // Any failure once reading has begun carries the one message.
         throw Error(messages::kAlphaToInteger);

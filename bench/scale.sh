@@ -87,6 +87,8 @@ echo "== reading and the algorithms on 10^6 vertices, 10^7 edge lines (target: 3
 run "read, -o FILE" "$cli" read "$work/big.net" -o "$work/out.net"
 run "scc" "$cli" scc "$work/big.net"
 run "biconnected" "$cli" biconnected "$work/big.net"
+run "igraph Read_Pajek + articulation_points" /usr/bin/python3 -c \
+    "import igraph, sys; igraph.Graph.Read_Pajek(sys.argv[1]).articulation_points()" "$work/big.net"
 python3 - "$work/clauses.txt" <<'PY'
 import random, sys
 random.seed(1)

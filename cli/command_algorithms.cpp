@@ -2,10 +2,19 @@
 // commands on a file's text, read as the input console holds a loaded file.
 // Every console line they append goes to standard output.
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <CLI/CLI.hpp>
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "algorithms/articulation_points.h"
 #include "algorithms/independent_set.h"
@@ -18,29 +27,97 @@
 namespace nexorin::cli {
 namespace {
 
-// True when every break is CR LF already, as in the files Nexorin writes.
-bool HasOnlyCrLfBreaks(std::string_view bytes) {
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')) return false;
-        if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) return false;
-    }
-    return true;
+// The bytes of word equal to c: the high bit of each set, all else clear.
+std::uint64_t BytesEqual(std::uint64_t word, unsigned char c) {
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    const std::uint64_t x = word ^ (0x0101010101010101ull * c);
+    return ~(((x & kLow7) + kLow7) | x | kLow7);
 }
 
-// The file's text with CR LF line breaks, as the input console stores it;
-// a text that has them already is not copied.
-std::string ConsoleTextOf(const std::string& path) {
-    std::string bytes = ReadWholeFile(path);
-    if (HasOnlyCrLfBreaks(bytes)) return bytes;
-    return NormalizeLineBreaks(bytes);
+// True when every break is CR LF already, as in the files Nexorin writes:
+// every LF comes right after a CR and every CR right before an LF. Eight
+// bytes at a time, as a large file spends a noticeable part of its reading
+// time here otherwise.
+bool HasOnlyCrLfBreaks(std::string_view bytes) {
+    bool afterCr = false;
+    std::size_t i = 0;
+    for (; std::endian::native == std::endian::little && i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + i, sizeof word);
+        const std::uint64_t cr = BytesEqual(word, '\r');
+        const std::uint64_t lf = BytesEqual(word, '\n');
+        // The byte after byte k is the next one up.
+        if (lf != ((cr << 8) | (afterCr ? 0x80u : 0u))) return false;
+        afterCr = (cr >> 63) != 0;
+    }
+    for (; i < bytes.size(); ++i) {
+        if (afterCr != (bytes[i] == '\n')) return false;
+        afterCr = bytes[i] == '\r';
+    }
+    return !afterCr;
 }
+
+// The file's text with CR LF line breaks, as the input console stores it.
+// A text that has them already is used where it lies: a regular file is
+// mapped rather than copied, which spares a large file's worth of fresh pages.
+class ConsoleText {
+public:
+    explicit ConsoleText(const std::string& path) {
+        if (!Map(path)) {
+            copy_ = ReadWholeFile(path);
+            view_ = copy_;
+        }
+        if (!HasOnlyCrLfBreaks(view_)) {
+            copy_ = NormalizeLineBreaks(view_);
+            view_ = copy_;
+            Unmap();
+        }
+    }
+    ~ConsoleText() { Unmap(); }
+    ConsoleText(const ConsoleText&) = delete;
+    ConsoleText& operator=(const ConsoleText&) = delete;
+
+    std::string_view View() const { return view_; }
+
+private:
+    // False when the file cannot be mapped; reading it then tells why.
+    bool Map(const std::string& path) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return false;
+        struct stat status {};
+        void* data = MAP_FAILED;
+        if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
+            data =
+                ::mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+        }
+        ::close(fd);
+        if (data == MAP_FAILED) return false;
+        mapped_ = data;
+        mappedSize_ = static_cast<std::size_t>(status.st_size);
+        view_ = std::string_view(static_cast<const char*>(data), static_cast<std::size_t>(status.st_size));
+        return true;
+    }
+
+    void Unmap() {
+        if (mapped_ != nullptr) ::munmap(mapped_, mappedSize_);
+        mapped_ = nullptr;
+    }
+
+    void* mapped_ = nullptr;
+    std::size_t mappedSize_ = 0;
+    std::string copy_;
+    std::string_view view_;
+};
 
 void AddFileCommand(CLI::App& app, const std::string& name, const std::string& description,
-                    const std::function<void(const std::string& text)>& run) {
+                    const std::function<void(std::string_view text)>& run) {
     auto input = std::make_shared<std::string>();
     CLI::App* command = app.add_subcommand(name, description);
     command->add_option("FILE", *input, "Text file to read as the input console")->required();
-    command->callback([input, run] { run(ConsoleTextOf(*input)); });
+    command->callback([input, run] {
+        const ConsoleText text(*input);
+        run(text.View());
+    });
 }
 
 }  // namespace
@@ -50,19 +127,19 @@ void AddAlgorithmCommands(CLI::App& app) {
         app, "2sat",
         "Decide whether the clauses in FILE (two literals each; k is variable k, -k its\n"
         "negation) can be satisfied.",
-        [](const std::string& text) { SolveTwoSatisfiability(text, CountInputLines(text), PrintLinesTo(stdout)); });
+        [](std::string_view text) { SolveTwoSatisfiability(text, CountInputLines(text), PrintLinesTo(stdout)); });
     AddFileCommand(app, "scc",
                    "List the strongly connected components reachable from vertex 1 of the Pajek\n"
                    "network in FILE, edges directed.",
-                   [](const std::string& text) { RunStrongComponentsCommand(text, PrintLinesTo(stdout)); });
+                   [](std::string_view text) { RunStrongComponentsCommand(text, PrintLinesTo(stdout)); });
     AddFileCommand(app, "biconnected",
                    "List the articulation points of the Pajek network in FILE, edges undirected,\n"
                    "and tell whether it is biconnected.",
-                   [](const std::string& text) { RunBiconnectivityCommand(text, PrintLinesTo(stdout)); });
+                   [](std::string_view text) { RunBiconnectivityCommand(text, PrintLinesTo(stdout)); });
     AddFileCommand(app, "mis",
                    "Find the first largest independent set of the Pajek network in FILE, edges\n"
                    "undirected.",
-                   [](const std::string& text) {
+                   [](std::string_view text) {
                        IndependentSetMap best;
                        RunIndependentSetCommand(text, PrintLinesTo(stdout), best);
                    });

@@ -6,6 +6,7 @@
 // cancelled.
 
 #include <atomic>
+#include <cstdint>
 #include <exception>
 
 namespace nexorin {
@@ -29,5 +30,18 @@ private:
 
 // Throws CommandCancelled when the flag of this thread's scope is raised.
 void ThrowIfCancelled();
+
+// For a loop of millions of cheap steps: looks at the flag once every 2^16
+// steps, so the look costs nothing measurable and a raised flag still ends
+// the loop within a few milliseconds.
+class CancellationPoll {
+public:
+    void Step() {
+        if ((++steps_ & 0xFFFFu) == 0) ThrowIfCancelled();
+    }
+
+private:
+    std::uint32_t steps_ = 0;
+};
 
 }  // namespace nexorin

@@ -27,14 +27,11 @@ NetworkInput ReadNetworkInput(std::string_view text, std::vector<VertexLabel>* l
 
 void AddEdgesFromList(Graph& graph, EndpointList& endpoints, bool directed) {
     CheckEndpointsInRange(endpoints, graph.vertexCount);
-    const std::size_t pairs = endpoints.size() / 2;
-    graph.ReserveEntries(static_cast<std::int64_t>(directed ? pairs : 2 * pairs));
-    for (std::size_t k = 0; k < pairs; ++k) {
-        const std::int32_t a = endpoints.PopEndpoint() - 1;
-        const std::int32_t b = endpoints.PopEndpoint() - 1;
-        graph.Set(a, b);
-        if (!directed) graph.Set(b, a);
-    }
+    // Straight into the rows: a pending list of 10^7 entries would cost
+    // 80 MB of fresh memory and a pass over it.
+    const std::size_t used = endpoints.size() / 2 * 2;
+    graph.SetPairs(endpoints.View().first(used), 1, !directed);
+    endpoints.Drop(used);
 }
 
 namespace {

@@ -15,7 +15,7 @@ void Graph::Initialize(std::int32_t n) {
     // fail at once, not after minutes of the system trying to find it.
     if (!MemoryAvailableFor(count * (sizeof(NodeData) + sizeof(std::int64_t)))) throw OutOfMemoryError();
     std::vector<NodeData> newNodes;
-    std::vector<std::int64_t> newRowStart;
+    LargeArray<std::int64_t> newRowStart;
     try {
         newNodes.resize(count);
         newRowStart.assign(count + 1, 0);
@@ -24,8 +24,8 @@ void Graph::Initialize(std::int32_t n) {
     }
     nodes = std::move(newNodes);
     rowStart_ = std::move(newRowStart);
-    std::vector<PendingEntry>().swap(pending_);
-    std::vector<std::int32_t>().swap(columns_);
+    LargeArray<PendingEntry>().swap(pending_);
+    LargeArray<std::int32_t>().swap(columns_);
     vertexCount = n;
 }
 
@@ -42,25 +42,31 @@ void Graph::ReserveEntries(std::int64_t count) {
     }
 }
 
-void Graph::Settle() const {
-    if (pending_.empty()) return;
-    const std::size_t n = static_cast<std::size_t>(vertexCount);
+namespace {
 
+// Merges new entries into compressed rows. forEachEntry(visit) calls
+// visit(row, column) for every new entry; it is called twice, to count and
+// to fill, and must give the same entries both times. The rows come out
+// sorted and free of repeats, whatever order the entries come in.
+template <class Rows, class Columns, class ForEachEntry>
+void MergeIntoRows(std::size_t n, Rows& rowStart, Columns& columns, const ForEachEntry& forEachEntry) {
     // Counting sort by row: start[v] first counts, then the first slot of row v.
-    std::vector<std::int64_t> start(n + 1, 0);
-    for (std::size_t v = 0; v < n; ++v) start[v + 1] = rowStart_[v + 1] - rowStart_[v];
-    for (const PendingEntry& e : pending_) ++start[static_cast<std::size_t>(e.row) + 1];
+    Rows start(n + 1, 0);
+    for (std::size_t v = 0; v < n; ++v) start[v + 1] = rowStart[v + 1] - rowStart[v];
+    forEachEntry([&start](std::int32_t row, std::int32_t) { ++start[static_cast<std::size_t>(row) + 1]; });
     for (std::size_t v = 0; v < n; ++v) start[v + 1] += start[v];
-    std::vector<std::int32_t> columns(static_cast<std::size_t>(start[n]));
+    Columns merged(static_cast<std::size_t>(start[n]));
 
     // Fill with a cursor per row that ends at the next row's start.
     for (std::size_t v = 0; v < n; ++v) {
-        const std::int64_t from = rowStart_[v];
-        const std::int64_t to = rowStart_[v + 1];
-        std::copy(columns_.begin() + from, columns_.begin() + to, columns.begin() + start[v]);
+        const std::int64_t from = rowStart[v];
+        const std::int64_t to = rowStart[v + 1];
+        std::copy(columns.begin() + from, columns.begin() + to, merged.begin() + start[v]);
         start[v] += to - from;
     }
-    for (const PendingEntry& e : pending_) columns[static_cast<std::size_t>(start[e.row]++)] = e.column;
+    forEachEntry([&start, &merged](std::int32_t row, std::int32_t column) {
+        merged[static_cast<std::size_t>(start[static_cast<std::size_t>(row)]++)] = column;
+    });
     for (std::size_t v = n; v > 0; --v) start[v] = start[v - 1];
     start[0] = 0;
 
@@ -68,20 +74,52 @@ void Graph::Settle() const {
     // removed before it.
     std::int64_t kept = 0;
     for (std::size_t v = 0; v < n; ++v) {
-        const auto first = columns.begin() + start[v];
-        const auto last = columns.begin() + start[v + 1];
+        const auto first = merged.begin() + start[v];
+        const auto last = merged.begin() + start[v + 1];
         std::sort(first, last);
         const auto unique = std::unique(first, last);
         start[v] = kept;
-        if (kept != first - columns.begin()) std::copy(first, unique, columns.begin() + kept);
+        if (kept != first - merged.begin()) std::copy(first, unique, merged.begin() + kept);
         kept += unique - first;
     }
     start[n] = kept;
-    columns.resize(static_cast<std::size_t>(kept));
+    merged.resize(static_cast<std::size_t>(kept));
 
-    rowStart_ = std::move(start);
-    columns_ = std::move(columns);
-    std::vector<PendingEntry>().swap(pending_);
+    rowStart = std::move(start);
+    columns = std::move(merged);
+}
+
+}  // namespace
+
+void Graph::Settle() const {
+    if (pending_.empty()) return;
+    MergeIntoRows(static_cast<std::size_t>(vertexCount), rowStart_, columns_, [this](const auto& visit) {
+        for (const PendingEntry& e : pending_) visit(e.row, e.column);
+    });
+    LargeArray<PendingEntry>().swap(pending_);
+}
+
+void Graph::SetPairs(std::span<const std::int32_t> pairs, std::int32_t base, bool bothDirections) {
+    const std::size_t count = pairs.size() / 2;
+    if (count == 0) return;
+    // The new columns and the rows' offsets, while the old ones are still held.
+    const std::uint64_t entries = (bothDirections ? 2 : 1) * static_cast<std::uint64_t>(count);
+    const std::uint64_t bytes = (entries + columns_.size()) * sizeof(std::int32_t) +
+                                (static_cast<std::uint64_t>(vertexCount) + 1) * sizeof(std::int64_t);
+    if (!MemoryAvailableFor(bytes)) throw OutOfMemoryError();
+    try {
+        Settle();
+        MergeIntoRows(static_cast<std::size_t>(vertexCount), rowStart_, columns_, [&](const auto& visit) {
+            for (std::size_t k = 0; k < count; ++k) {
+                const std::int32_t a = pairs[2 * k] - base;
+                const std::int32_t b = pairs[2 * k + 1] - base;
+                visit(a, b);
+                if (bothDirections) visit(b, a);
+            }
+        });
+    } catch (const std::bad_alloc&) {
+        throw OutOfMemoryError();
+    }
 }
 
 std::span<const std::int32_t> Graph::Row(std::int32_t v) const {

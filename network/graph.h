@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "network/huge_pages.h"
+
 namespace nexorin {
 
 struct NodeData {
@@ -48,6 +50,13 @@ struct Graph {
 
     // Stores the entry (row, column); both within 0 .. n-1. Constant time.
     void Set(std::int32_t row, std::int32_t column) { pending_.push_back({row, column}); }
+
+    // Stores many entries at once: (pairs[2k] - base, pairs[2k+1] - base)
+    // for every k, and the reverse entry too when bothDirections; an odd
+    // last number is ignored. The same as calling Set for each, but sorted
+    // straight into the rows without the pending list. Every number must be
+    // within base .. base + n - 1. Throws OutOfMemoryError, changing nothing.
+    void SetPairs(std::span<const std::int32_t> pairs, std::int32_t base, bool bothDirections);
     bool Has(std::int32_t row, std::int32_t column) const;
     // The entry's value: 1 when stored, else 0.
     std::int32_t Entry(std::int32_t row, std::int32_t column) const { return Has(row, column) ? 1 : 0; }
@@ -70,9 +79,12 @@ private:
     // Sorts the pending entries into the compressed rows.
     void Settle() const;
 
-    mutable std::vector<PendingEntry> pending_;
-    mutable std::vector<std::int64_t> rowStart_;  // n + 1 offsets into columns_, empty for no vertices
-    mutable std::vector<std::int32_t> columns_;
+    template <class T>
+    using LargeArray = std::vector<T, HugePageAllocator<T>>;
+
+    mutable LargeArray<PendingEntry> pending_;
+    mutable LargeArray<std::int64_t> rowStart_;  // n + 1 offsets into columns_, empty for no vertices
+    mutable LargeArray<std::int32_t> columns_;
 };
 
 }  // namespace nexorin

@@ -3,6 +3,7 @@
 #include <exception>
 #include <limits>
 
+#include "network/cancellation.h"
 #include "network/errors.h"
 #include "network/messages.h"
 
@@ -115,7 +116,9 @@ public:
     // Reads from just after a section keyword to the end of the text.
     void Read(Section section) {
         ReadKeywordLine(section);
+        CancellationPoll poll;
         while (cursor_.NextLine()) {
+            poll.Step();
             const char* lineStart = cursor_.Position();
             if (*lineStart == '*') {
                 std::string_view first;
@@ -298,7 +301,9 @@ void ReadPajekInput(std::string_view text, std::int32_t& vertexCount, std::int32
         section = SectionOf(token);
         if (section != Section::kNone) break;
     }
+    CancellationPoll poll;
     while (section == Section::kNone) {
+        poll.Step();
         if (!cursor.NextLine()) throw Error(messages::kInputProblem);
         std::string_view first;
         cursor.Token(first);

@@ -7,8 +7,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
+
+#include "network/huge_pages.h"
 
 namespace nexorin {
 
@@ -49,9 +52,13 @@ public:
     std::int32_t operator[](std::size_t i) const { return values_[front_ + i]; }
     // Removes and returns the first number; the list must not be empty.
     std::int32_t PopEndpoint() { return values_[front_++]; }
+    // The numbers in the list, front first; valid until the list changes.
+    std::span<const std::int32_t> View() const { return {values_.data() + front_, size()}; }
+    // Removes the first count numbers; there must be as many.
+    void Drop(std::size_t count) { front_ += count; }
 
 private:
-    std::vector<std::int32_t> values_;
+    std::vector<std::int32_t, HugePageAllocator<std::int32_t>> values_;
     std::size_t front_ = 0;
 };
 

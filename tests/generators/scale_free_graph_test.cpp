@@ -88,8 +88,8 @@ TEST(ScaleFreeGraph, MatchesTheDegreeWalkOnManySmallSettings) {
     }
 }
 
-// Past 10000 vertices, where only the command line goes: the prefix-sum
-// tree then has ten levels and its padding is in use. (The reference walk
+// Past 10000 vertices, where only the command line goes: the tree of sums
+// then has three levels, each padded with zero sums. (The reference walk
 // settles the store on every draw, so one setting takes a few seconds.)
 TEST(ScaleFreeGraph, MatchesTheDegreeWalkPastTenThousandVertices) {
     const std::int32_t n = 10001;

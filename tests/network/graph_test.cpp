@@ -140,6 +140,38 @@ TEST(Graph, MatchesASetOfPairsUnderMixedWritesAndReads) {
     }
 }
 
+// Many entries at once against the same entries one by one, on stores that
+// already hold rows, pending entries or both.
+TEST(Graph, SetPairsMatchesSettingEachEntry) {
+    std::mt19937 rng(11);
+    for (int round = 0; round < 300; ++round) {
+        const std::int32_t n = 1 + static_cast<std::int32_t>(rng() % 20);
+        const std::int32_t base = static_cast<std::int32_t>(rng() % 2);
+        const bool bothDirections = rng() % 2 == 0;
+        Graph one;
+        Graph many;
+        one.Initialize(n);
+        many.Initialize(n);
+        const int earlier = static_cast<int>(rng() % 30);
+        for (int k = 0; k < earlier; ++k) {
+            const std::int32_t a = static_cast<std::int32_t>(rng() % n);
+            const std::int32_t b = static_cast<std::int32_t>(rng() % n);
+            one.Set(a, b);
+            many.Set(a, b);
+            if (k == earlier / 2) many.EntryCount();  // some settled, the rest pending
+        }
+        std::vector<std::int32_t> pairs(rng() % 80);  // an odd count leaves the last number out
+        for (std::int32_t& v : pairs) v = base + static_cast<std::int32_t>(rng() % n);
+        for (std::size_t k = 0; k + 1 < pairs.size(); k += 2) {
+            one.Set(pairs[k] - base, pairs[k + 1] - base);
+            if (bothDirections) one.Set(pairs[k + 1] - base, pairs[k] - base);
+        }
+        many.SetPairs(pairs, base, bothDirections);
+        ASSERT_EQ(many.EntryCount(), one.EntryCount());
+        for (std::int32_t v = 0; v < n; ++v) ASSERT_EQ(RowOf(many, v), RowOf(one, v)) << round << " row " << v;
+    }
+}
+
 TEST(Graph, LargeSparseStoreHoldsItsEntries) {
     // Far more vertices than a square matrix could hold.
     const std::int32_t n = 1000000;
