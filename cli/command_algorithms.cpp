@@ -2,10 +2,6 @@
 // commands on a file's text, read as the input console holds a loaded file.
 // Every console line they append goes to standard output.
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <CLI/CLI.hpp>
 
 #include <bit>
@@ -22,6 +18,7 @@
 #include "algorithms/two_satisfiability.h"
 #include "cli/cli_support.h"
 #include "cli/commands.h"
+#include "cli/mapped_file.h"
 #include "network/atomic_file.h"
 
 namespace nexorin::cli {
@@ -62,49 +59,24 @@ bool HasOnlyCrLfBreaks(std::string_view bytes) {
 // mapped rather than copied, which spares a large file's worth of fresh pages.
 class ConsoleText {
 public:
-    explicit ConsoleText(const std::string& path) {
-        if (!Map(path)) {
+    explicit ConsoleText(const std::string& path) : mapped_(path) {
+        if (mapped_.Mapped()) {
+            view_ = mapped_.Bytes();
+        } else {
             copy_ = ReadWholeFile(path);
             view_ = copy_;
         }
         if (!HasOnlyCrLfBreaks(view_)) {
             copy_ = NormalizeLineBreaks(view_);
             view_ = copy_;
-            Unmap();
+            mapped_.Release();
         }
     }
-    ~ConsoleText() { Unmap(); }
-    ConsoleText(const ConsoleText&) = delete;
-    ConsoleText& operator=(const ConsoleText&) = delete;
 
     std::string_view View() const { return view_; }
 
 private:
-    // False when the file cannot be mapped; reading it then tells why.
-    bool Map(const std::string& path) {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) return false;
-        struct stat status {};
-        void* data = MAP_FAILED;
-        if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
-            data =
-                ::mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-        }
-        ::close(fd);
-        if (data == MAP_FAILED) return false;
-        mapped_ = data;
-        mappedSize_ = static_cast<std::size_t>(status.st_size);
-        view_ = std::string_view(static_cast<const char*>(data), static_cast<std::size_t>(status.st_size));
-        return true;
-    }
-
-    void Unmap() {
-        if (mapped_ != nullptr) ::munmap(mapped_, mappedSize_);
-        mapped_ = nullptr;
-    }
-
-    void* mapped_ = nullptr;
-    std::size_t mappedSize_ = 0;
+    MappedFile mapped_;
     std::string copy_;
     std::string_view view_;
 };
