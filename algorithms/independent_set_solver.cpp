@@ -14,6 +14,7 @@ namespace {
 // random networks: at average degree 5 and 300 vertices, 0.1 s against more
 // than 30 s).
 constexpr std::size_t kDenseDegree = 3;
+constexpr bool kNoMoves = false;
 
 // One level of the colour-ordered search: the vertices that may still join,
 // in colour order, and how far the level has got through them.
@@ -63,7 +64,7 @@ public:
                 Join(classes, v, i);
                 return true;
             }
-            if (missed != 1) continue;
+            if (missed != 1 || kNoMoves) continue;
             const std::size_t w = classes[i].FirstNotIn(rows[v]);
             const std::size_t j = ClassAllHit(rows[w], i);
             if (j != count_) {
@@ -125,12 +126,21 @@ private:
         moveHits_.resize(count_, 0);
         touched_.clear();
         std::size_t found = count_;
-        struck_.AssignAnd(row, covered_);
-        struck_.ForEach([&](std::size_t x) {
-            const auto c = static_cast<std::size_t>(classOf_[x]);
-            if (moveHits_[c]++ == 0) touched_.push_back(c);
-            if (moveHits_[c] == size_[c] && c != skip && found == count_) found = c;
-        });
+        const std::uint64_t* a = row.Words();
+        const std::uint64_t* b = covered_.Words();
+        // Stops at the first class filled: the rest of the row cannot
+        // change the answer.
+        for (std::size_t k = 0; k < row.WordCount() && found == count_; ++k) {
+            for (std::uint64_t bits = a[k] & b[k]; bits != 0; bits &= bits - 1) {
+                const std::size_t x = k * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+                const auto c = static_cast<std::size_t>(classOf_[x]);
+                if (moveHits_[c]++ == 0) touched_.push_back(c);
+                if (moveHits_[c] == size_[c] && c != skip) {
+                    found = c;
+                    break;
+                }
+            }
+        }
         for (const std::size_t c : touched_) moveHits_[c] = 0;
         return found;
     }
@@ -317,7 +327,8 @@ void Descend(const std::vector<VertexBitset>& rows, ColourScratch& scratch, Vert
         poll();
         Level& level = levels[depth];
         const std::int32_t taken = base + static_cast<std::int32_t>(depth);
-        if (level.pos == 0 || taken + level.colour[level.pos - 1] <= best) {
+        if (level.pos == 0 || taken + level.colour[level.pos - 1] <= best ||
+            (largest != nullptr && taken + (*largest)[level.candidates.Last()] <= best)) {
             if (depth == 0) break;
             --depth;
             chosen.pop_back();
