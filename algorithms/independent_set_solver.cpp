@@ -637,6 +637,33 @@ std::int32_t IndependentSetSolver::ColourSearch(const VertexBitset& within, std:
     // 17% fewer nodes and time; where plain first-fit classes are used it
     // brought nothing clear.)
     std::vector<std::int32_t> largest(size_, 0);
+    // coverAfter[i]: cliques covering the candidates past position i, so a
+    // set can gain at most that many past i. Once the prefix so far cannot
+    // reach beyond floor with them, no set can, and the search may stop.
+    std::vector<std::int32_t> coverAfter(size_, 0);
+    {
+        VertexBitset left;
+        VertexBitset clique;
+        for (std::size_t i = 0; i + 1 < size_; ++i) {
+            left = candidates;
+            for (std::size_t w = 0; w <= i / 64; ++w) left.Words()[w] &= w < i / 64 ? 0 : ~std::uint64_t{0} << (i % 64);
+            left.Reset(i);
+            std::int32_t cliques = 0;
+            while (left.Any()) {
+                const std::size_t v = left.First();
+                left.Reset(v);
+                clique.AssignAnd(rows[v], left);
+                while (clique.Any()) {
+                    const std::size_t u = clique.First();
+                    left.Reset(u);
+                    clique.Reset(u);
+                    clique.AndWith(rows[u]);
+                }
+                ++cliques;
+            }
+            coverAfter[i] = cliques;
+        }
+    }
     VertexBitset prefix(size_);
     VertexBitset sub;
     std::int32_t reached = 0;
@@ -662,6 +689,7 @@ std::int32_t IndependentSetSolver::ColourSearch(const VertexBitset& within, std:
             record(found);
             if (best >= goal) return best;
         }
+        if (reached + coverAfter[i] <= best) return best;
     }
     return best;
 }
