@@ -15,6 +15,21 @@ namespace {
 // inside it.
 constexpr double kMargin = 1e-4;
 constexpr std::int32_t kNeverQ = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kWideReach = 24;
+
+// in < q < outside in one comparison: two would make a branch on which side
+// of the radius q lies, which near the radius is a coin toss.
+bool InMargin(std::int32_t q, std::int32_t in, std::int32_t outside) {
+    const std::uint32_t low = static_cast<std::uint32_t>(in) + 1u;
+    return static_cast<std::uint32_t>(q) - low < static_cast<std::uint32_t>(outside) - low;
+}
+
+// The least and the greatest distance, in grid steps along one axis, from
+// grid position p to a cell covering positions from .. to.
+std::int32_t NearestStep(std::int32_t p, std::int32_t from, std::int32_t to) {
+    return p < from ? from - p : (p > to ? p - to : 0);
+}
+std::int32_t FarthestStep(std::int32_t p, std::int32_t from, std::int32_t to) { return std::max(p - from, to - p); }
 
 std::int16_t GridIndex(float coordinate, bool& onGrid) {
     const long k = std::lround(static_cast<double>(coordinate) * 100.0);
@@ -41,6 +56,26 @@ NeighbourScan::NeighbourScan(const Graph& graph, DistanceMetric metric, float ra
     }
 
     const double r = static_cast<double>(radius);
+    if (onGrid) {
+        std::int32_t exact[201];
+        exactGrid_ = true;
+        for (std::int32_t k = -100; k <= 100; ++k) {
+            const double scaled = std::ldexp(static_cast<double>(static_cast<float>(k) / 100.0f), 30);
+            exact[k + 100] = static_cast<std::int32_t>(scaled);
+            exactGrid_ = exactGrid_ && static_cast<double>(exact[k + 100]) == scaled;
+        }
+        if (exactGrid_) {
+            ex_.resize(static_cast<std::size_t>(n));
+            ey_.resize(static_cast<std::size_t>(n));
+            ez_.resize(static_cast<std::size_t>(n));
+            for (std::int32_t i = 0; i < n; ++i) {
+                ex_[i] = exact[kx_[i] + 100];
+                ey_[i] = exact[ky_[i] + 100];
+                ez_[i] = exact[kz_[i] + 100];
+            }
+        }
+        doubleTotals_ = exactGrid_ && n < (1 << 20) && r >= 0.0 && r <= 4.0;
+    }
     if (!onGrid || std::isnan(r)) {
         // Nothing can be decided on the grid: every pair takes the exact check.
         surelyIn_ = -1;
@@ -66,7 +101,12 @@ void NeighbourScan::BuildCells() {
     while ((reachSteps + 1) * (reachSteps + 1) <= surelyOut_ - 1) ++reachSteps;
     // Cells of about half the reach; no more cells than a few per vertex.
     const int dimensions = spatial_ ? 3 : 2;
+    // A wide reach takes smaller cells, down to 8 grid steps in the plane:
+    // then most cells near a centre lie wholly inside or wholly outside the
+    // radius, and there are not so many that visiting them costs more.
     std::int32_t side = std::max(1, (reachSteps + 1) / 2);
+    if (reachSteps >= kWideReach)
+        side = spatial_ ? std::max(12, (reachSteps + 1) / 4) : std::max(8, (reachSteps + 1) / 8);
     auto cellCount = [dimensions](std::int32_t perAxis) {
         std::int64_t cells = 1;
         for (int d = 0; d < dimensions; ++d) cells *= perAxis;
@@ -96,12 +136,55 @@ void NeighbourScan::BuildCells() {
     marks_.assign(static_cast<std::size_t>(n) / 64 + 1, 0);
     std::vector<std::int32_t> next(cellStart_.begin(), cellStart_.end() - 1);
     for (std::int32_t t = 0; t < n; ++t) cellVertices_[next[cellOf[t]]++] = t;
+    cellKx_.resize(static_cast<std::size_t>(n));
+    cellKy_.resize(static_cast<std::size_t>(n));
+    cellKz_.resize(static_cast<std::size_t>(n));
+    for (std::int32_t i = 0; i < n; ++i) {
+        cellKx_[i] = kx_[cellVertices_[i]];
+        cellKy_[i] = ky_[cellVertices_[i]];
+        cellKz_[i] = kz_[cellVertices_[i]];
+    }
 }
 
-float NeighbourScan::RoundedDistance(std::int32_t c, std::int32_t t) const {
+float NeighbourScan::ChainDistance(std::int32_t c, std::int32_t t) const {
     const NodeData& a = graph_.nodes[c];
     const NodeData& b = graph_.nodes[t];
     return static_cast<float>(spatial_ ? Distance3D(a, b) : Distance2D(a, b));
+}
+
+void NeighbourScan::RoundedDistances(std::int32_t c, const std::int32_t* candidates, std::int32_t count,
+                                     float* out) const {
+    if (!exactGrid_) {
+        for (std::int32_t i = 0; i < count; ++i) out[i] = ChainDistance(c, candidates[i]);
+        return;
+    }
+    // GridDistance in blocks, so that the square roots, the slow step, run
+    // two to an instruction.
+    const std::int64_t cx = ex_[c];
+    const std::int64_t cy = ey_[c];
+    const std::int64_t cz = ez_[c];
+    constexpr std::int32_t kBlock = 256;
+    double sums[kBlock];
+    double roots[kBlock];
+    for (std::int32_t first = 0; first < count; first += kBlock) {
+        const std::int32_t size = std::min(kBlock, count - first);
+        for (std::int32_t i = 0; i < size; ++i) {
+            const std::int32_t t = candidates[first + i];
+            const std::int64_t dx = cx - ex_[t];
+            const std::int64_t dy = cy - ey_[t];
+            const std::int64_t dz = cz - ez_[t];
+            const std::uint64_t sum = static_cast<std::uint64_t>(dx * dx) + static_cast<std::uint64_t>(dy * dy) +
+                                      static_cast<std::uint64_t>(dz * dz);
+            sums[i] = static_cast<double>(sum) * 0x1p-60;
+        }
+        for (std::int32_t i = 0; i < size; ++i) roots[i] = std::sqrt(sums[i]);
+        for (std::int32_t i = 0; i < size; ++i) {
+            out[first + i] = static_cast<float>(roots[i]);
+            if ((std::bit_cast<std::uint64_t>(roots[i]) & 0x1FFFFFFFu) == 0x10000000u) [[unlikely]] {
+                out[first + i] = static_cast<float>(std::sqrt(static_cast<long double>(sums[i])));
+            }
+        }
+    }
 }
 
 std::int32_t NeighbourScan::CollectRange(std::int32_t c, std::int32_t begin, std::int32_t end, std::int32_t* out,
@@ -132,7 +215,7 @@ std::int32_t NeighbourScan::CollectRange(std::int32_t c, std::int32_t begin, std
             // branch to mispredict in the common case.
             out[count] = t;
             bool candidate = q[i] <= in;
-            if (q[i] > in && q[i] < outside) [[unlikely]] {
+            if (InMargin(q[i], in, outside)) [[unlikely]] {
                 candidate = ExactlyWithin(c, t);
             }
             count += candidate ? 1 : 0;
@@ -149,44 +232,99 @@ std::int32_t NeighbourScan::CollectFromCells(std::int32_t c, std::int32_t begin,
     const std::int32_t cz = kz_[c];
     const std::int32_t side = cellSide_;
     const std::int32_t perAxis = cellsPerAxis_;
+    const std::int32_t in = surelyIn_;
+    const std::int32_t outside = surelyOut_;
     auto low = [this](std::int32_t g) { return std::max(0, g - reach_); };
     auto high = [this, perAxis](std::int32_t g) { return std::min(perAxis - 1, g + reach_); };
+    // Grid steps from the centre to a cell's near and far side on one axis.
+    auto span = [side](std::int32_t p, std::int32_t cell, std::int32_t& nearest, std::int32_t& farthest) {
+        const std::int32_t from = cell * side;
+        const std::int32_t to = std::min(200, from + side - 1);
+        nearest = NearestStep(p, from, to);
+        farthest = FarthestStep(p, from, to);
+    };
     const std::int32_t gx = (cx + 100) / side;
     const std::int32_t gy = (cy + 100) / side;
     const std::int32_t gz = spatial_ ? (cz + 100) / side : 0;
     const std::int32_t zFrom = spatial_ ? low(gz) : 0;
     const std::int32_t zTo = spatial_ ? high(gz) : 0;
+    const std::int32_t* vertices = cellVertices_.data();
+    const std::int16_t* kx = cellKx_.data();
+    const std::int16_t* ky = cellKy_.data();
+    const std::int16_t* kz = cellKz_.data();
     for (std::int32_t z = zFrom; z <= zTo; ++z) {
+        std::int32_t nearZ = 0;
+        std::int32_t farZ = 0;
+        if (spatial_) span(cz + 100, z, nearZ, farZ);
         for (std::int32_t y = low(gy); y <= high(gy); ++y) {
+            std::int32_t nearY = 0;
+            std::int32_t farY = 0;
+            span(cy + 100, y, nearY, farY);
             const std::int32_t rowCell = (z * perAxis + y) * perAxis;
             for (std::int32_t x = low(gx); x <= high(gx); ++x) {
-                const std::int32_t* cellFrom =
-                    cellVertices_.data() + cellStart_[static_cast<std::size_t>(rowCell) + static_cast<std::size_t>(x)];
-                const std::int32_t* cellTo =
-                    cellVertices_.data() + cellStart_[static_cast<std::size_t>(rowCell + x) + 1];
-                if (begin > 0) cellFrom = std::lower_bound(cellFrom, cellTo, begin);
-                for (const std::int32_t* p = cellFrom; p != cellTo && *p < end; ++p) {
-                    const std::int32_t t = *p;
-                    const std::int32_t dx = cx - kx_[t];
-                    const std::int32_t dy = cy - ky_[t];
-                    const std::int32_t dz = cz - kz_[t];
+                std::int32_t nearX = 0;
+                std::int32_t farX = 0;
+                span(cx + 100, x, nearX, farX);
+                const std::int32_t nearQ = nearX * nearX + nearY * nearY + nearZ * nearZ;
+                if (nearQ >= outside) continue;
+                const std::size_t cell = static_cast<std::size_t>(rowCell) + static_cast<std::size_t>(x);
+                std::int32_t from = cellStart_[cell];
+                std::int32_t to = cellStart_[cell + 1];
+                if (begin > 0) {
+                    from =
+                        static_cast<std::int32_t>(std::lower_bound(vertices + from, vertices + to, begin) - vertices);
+                }
+                if (to > from && vertices[to - 1] >= end) {
+                    to = static_cast<std::int32_t>(std::lower_bound(vertices + from, vertices + to, end) - vertices);
+                }
+                const std::int32_t farQ = farX * farX + farY * farY + farZ * farZ;
+                if (farQ <= in) {
+                    // The whole cell is within the radius.
+                    std::copy(vertices + from, vertices + to, out + count);
+                    count += to - from;
+                    continue;
+                }
+                for (std::int32_t i = from; i < to; ++i) {
+                    const std::int32_t dx = cx - kx[i];
+                    const std::int32_t dy = cy - ky[i];
+                    const std::int32_t dz = cz - kz[i];
                     const std::int32_t q = dx * dx + dy * dy + dz * dz;
-                    if (q >= surelyOut_ || t == skip) continue;
-                    if (q > surelyIn_ && !ExactlyWithin(c, t)) continue;
-                    out[count++] = t;
+                    // Written unconditionally and kept only for a candidate.
+                    out[count] = vertices[i];
+                    bool candidate = q <= in;
+                    if (InMargin(q, in, outside)) [[unlikely]] {
+                        candidate = ExactlyWithin(c, vertices[i]);
+                    }
+                    count += candidate ? 1 : 0;
                 }
             }
         }
     }
+    // The centre itself, when it is to be left out, is found in the ordered list.
+    const bool dropSkip = skip >= begin && skip < end;
     // Many candidates against the range go through the marks, whose words
     // are read in order; few are sorted.
     if (static_cast<std::int64_t>(count - first) * 512 < static_cast<std::int64_t>(end) - begin) {
         std::sort(out + first, out + count);
+        if (dropSkip) {
+            std::int32_t* found = std::lower_bound(out + first, out + count, skip);
+            if (found != out + count && *found == skip) {
+                std::copy(found + 1, out + count, found);
+                --count;
+            }
+        }
         return count;
     }
     std::uint64_t* marks = marks_.data();
     for (std::int32_t k = first; k < count; ++k) {
         marks[out[k] >> 6] |= std::uint64_t{1} << (out[k] & 63);
+    }
+    if (dropSkip) {
+        const std::uint64_t bit = std::uint64_t{1} << (skip & 63);
+        if ((marks[skip >> 6] & bit) != 0) {
+            marks[skip >> 6] &= ~bit;
+            --count;
+        }
     }
     std::int32_t k = first;
     for (std::int32_t word = begin >> 6; k < count; ++word) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "generators/biological_graph.h"
@@ -231,12 +232,17 @@ TEST(BiologicalGraph, MatchesThePlainSchedulesOnManySmallSettings) {
     EXPECT_GT(withoutEdges, 50);
 }
 
+// Radii from a few grid steps to half the cube: cells of half or a quarter
+// of the reach, cells wholly inside the radius; and a radius beyond the
+// control's range, whose running totals stay in long double.
 TEST(BiologicalGraph, MatchesThePlainSchedulesOnLargerNetworks) {
     for (CutoffMethod method : {CutoffMethod::Uniform, CutoffMethod::Linear}) {
         for (bool evolutional : {true, false}) {
-            for (float radius : {0.05f, 0.3f, 1.0f}) {
-                const BiologicalGraphOptions options =
-                    Options(DistanceMetric::Euclid2D, method, evolutional, radius, 4, 123);
+            for (const auto& [metric, radius] :
+                 {std::pair{DistanceMetric::Euclid2D, 0.05f}, std::pair{DistanceMetric::Euclid2D, 0.3f},
+                  std::pair{DistanceMetric::Euclid2D, 1.0f}, std::pair{DistanceMetric::Euclid3D, 0.6f},
+                  std::pair{DistanceMetric::Euclid3D, 1.0f}, std::pair{DistanceMetric::Euclid3D, 4.5f}}) {
+                const BiologicalGraphOptions options = Options(metric, method, evolutional, radius, 4, 123);
                 Graph fast;
                 Graph reference;
                 fast.Initialize(1500);
