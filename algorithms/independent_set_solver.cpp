@@ -661,28 +661,21 @@ std::int32_t IndependentSetSolver::ColourSearch(const VertexBitset& within, std:
     // coverAfter[i]: cliques covering the candidates past position i, so a
     // set can gain at most that many past i. Once the prefix so far cannot
     // reach beyond floor with them, no set can, and the search may stop.
+    // First fit from the last position down covers every such suffix in one
+    // pass; common[c] holds the vertices adjacent to all of clique c.
     std::vector<std::int32_t> coverAfter(size_, 0);
     {
-        VertexBitset left;
-        VertexBitset clique;
-        for (std::size_t i = 0; i + 1 < size_; ++i) {
-            left = candidates;
-            for (std::size_t w = 0; w <= i / 64; ++w) left.Words()[w] &= w < i / 64 ? 0 : ~std::uint64_t{0} << (i % 64);
-            left.Reset(i);
-            std::int32_t cliques = 0;
-            while (left.Any()) {
-                const std::size_t v = left.First();
-                left.Reset(v);
-                clique.AssignAnd(rows[v], left);
-                while (clique.Any()) {
-                    const std::size_t u = clique.First();
-                    left.Reset(u);
-                    clique.Reset(u);
-                    clique.AndWith(rows[u]);
-                }
-                ++cliques;
+        std::vector<VertexBitset> common;
+        for (std::size_t i = size_; i-- > 0;) {
+            coverAfter[i] = static_cast<std::int32_t>(common.size());
+            if (!candidates.Test(i)) continue;
+            std::size_t c = 0;
+            while (c < common.size() && !common[c].Test(i)) ++c;
+            if (c == common.size()) {
+                common.push_back(rows[i]);
+            } else {
+                common[c].AndWith(rows[i]);
             }
-            coverAfter[i] = cliques;
         }
     }
     VertexBitset prefix(size_);
