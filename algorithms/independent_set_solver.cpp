@@ -14,6 +14,7 @@ namespace {
 // random networks: at average degree 5 and 300 vertices, 0.1 s against more
 // than 30 s).
 constexpr std::size_t kDenseDegree = 3;
+constexpr bool kNoMoves = false;
 
 // One level of the colour-ordered search: the vertices that may still join,
 // in colour order, and how far the level has got through them.
@@ -63,7 +64,7 @@ public:
                 Join(classes, v, i);
                 return true;
             }
-            if (missed != 1) continue;
+            if (missed != 1 || kNoMoves) continue;
             const std::size_t w = classes[i].FirstNotIn(rows[v]);
             const std::size_t j = ClassAllHit(rows[w], i);
             if (j != count_) {
@@ -125,12 +126,21 @@ private:
         moveHits_.resize(count_, 0);
         touched_.clear();
         std::size_t found = count_;
-        struck_.AssignAnd(row, covered_);
-        struck_.ForEach([&](std::size_t x) {
-            const auto c = static_cast<std::size_t>(classOf_[x]);
-            if (moveHits_[c]++ == 0) touched_.push_back(c);
-            if (moveHits_[c] == size_[c] && c != skip && found == count_) found = c;
-        });
+        const std::uint64_t* a = row.Words();
+        const std::uint64_t* b = covered_.Words();
+        // Stops at the first class filled: the rest of the row cannot
+        // change the answer.
+        for (std::size_t k = 0; k < row.WordCount() && found == count_; ++k) {
+            for (std::uint64_t bits = a[k] & b[k]; bits != 0; bits &= bits - 1) {
+                const std::size_t x = k * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+                const auto c = static_cast<std::size_t>(classOf_[x]);
+                if (moveHits_[c]++ == 0) touched_.push_back(c);
+                if (moveHits_[c] == size_[c] && c != skip) {
+                    found = c;
+                    break;
+                }
+            }
+        }
         for (const std::size_t c : touched_) moveHits_[c] = 0;
         return found;
     }
@@ -289,8 +299,27 @@ void ColourClasses(const std::vector<VertexBitset>& rows, Level& level, std::int
     level.pos = level.order.size();
 }
 
+// Lists the level's vertices by position instead, so that the vertices
+// tried first are the last ones and the candidates left end early, where
+// the largest sets of the prefixes are small. Each entry keeps the largest
+// class number up to it: the classes take at most one member each, so that
+// still bounds what the untried vertices can add. (Random networks, 200
+// vertices, a tenth of the pairs in conflict: 8% fewer nodes and time.)
+void ListByPosition(Level& level, std::vector<std::pair<std::int32_t, std::int32_t>>& pairs) {
+    pairs.clear();
+    for (std::size_t t = 0; t < level.order.size(); ++t) pairs.emplace_back(level.order[t], level.colour[t]);
+    std::sort(pairs.begin(), pairs.end());
+    std::int32_t most = 0;
+    for (std::size_t t = 0; t < pairs.size(); ++t) {
+        level.order[t] = pairs[t].first;
+        most = std::max(most, pairs[t].second);
+        level.colour[t] = most;
+    }
+}
+
 // What the colour-ordered search reuses from node to node.
 struct ColourScratch {
+    std::vector<std::pair<std::int32_t, std::int32_t>> pairs;
     ClassPropagation* propagation = nullptr;
     std::vector<Level> levels;
     VertexBitset rest;
@@ -312,12 +341,14 @@ void Descend(const std::vector<VertexBitset>& rows, ColourScratch& scratch, Vert
     if (levels.empty()) levels.resize(1);
     levels[0].candidates = std::move(start);
     ColourClasses(rows, levels[0], best - base, scratch.rest, scratch.cls, scratch.classes, scratch.propagation);
+    if (largest != nullptr) ListByPosition(levels[0], scratch.pairs);
     std::size_t depth = 0;  // vertices chosen below the start, kept in chosen
     while (true) {
         poll();
         Level& level = levels[depth];
         const std::int32_t taken = base + static_cast<std::int32_t>(depth);
-        if (level.pos == 0 || taken + level.colour[level.pos - 1] <= best) {
+        if (level.pos == 0 || taken + level.colour[level.pos - 1] <= best ||
+            (largest != nullptr && taken + (*largest)[level.candidates.Last()] <= best)) {
             if (depth == 0) break;
             --depth;
             chosen.pop_back();
@@ -343,6 +374,7 @@ void Descend(const std::vector<VertexBitset>& rows, ColourScratch& scratch, Vert
         }
         if (largest != nullptr && taken + 1 + (*largest)[next.candidates.Last()] <= best) continue;
         ColourClasses(rows, next, best - taken - 1, scratch.rest, scratch.cls, scratch.classes, scratch.propagation);
+        if (largest != nullptr) ListByPosition(next, scratch.pairs);
         chosen.push_back(v);
         ++depth;
     }
@@ -626,6 +658,26 @@ std::int32_t IndependentSetSolver::ColourSearch(const VertexBitset& within, std:
     // 17% fewer nodes and time; where plain first-fit classes are used it
     // brought nothing clear.)
     std::vector<std::int32_t> largest(size_, 0);
+    // coverAfter[i]: cliques covering the candidates past position i, so a
+    // set can gain at most that many past i. Once the prefix so far cannot
+    // reach beyond floor with them, no set can, and the search may stop.
+    // First fit from the last position down covers every such suffix in one
+    // pass; common[c] holds the vertices adjacent to all of clique c.
+    std::vector<std::int32_t> coverAfter(size_, 0);
+    {
+        std::vector<VertexBitset> common;
+        for (std::size_t i = size_; i-- > 0;) {
+            coverAfter[i] = static_cast<std::int32_t>(common.size());
+            if (!candidates.Test(i)) continue;
+            std::size_t c = 0;
+            while (c < common.size() && !common[c].Test(i)) ++c;
+            if (c == common.size()) {
+                common.push_back(rows[i]);
+            } else {
+                common[c].AndWith(rows[i]);
+            }
+        }
+    }
     VertexBitset prefix(size_);
     VertexBitset sub;
     std::int32_t reached = 0;
@@ -651,6 +703,7 @@ std::int32_t IndependentSetSolver::ColourSearch(const VertexBitset& within, std:
             record(found);
             if (best >= goal) return best;
         }
+        if (reached + coverAfter[i] <= best) return best;
     }
     return best;
 }
