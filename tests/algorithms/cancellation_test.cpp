@@ -51,6 +51,12 @@ TEST(Cancellation, RaisedFlagEndsEveryLongLoop) {
     for (std::int32_t k = 0; k < kLong; ++k) edgeLines += "1 2\r\n";
 
     const auto ignore = [](const std::string&) {};
+    const auto readPajek = [](const std::string& text) {
+        std::int32_t n = 0;
+        std::int32_t m = 0;
+        EndpointList endpoints;
+        ReadPajekInput(text, n, m, endpoints);
+    };
     const struct {
         const char* name;
         std::function<void()> run;
@@ -60,20 +66,8 @@ TEST(Cancellation, RaisedFlagEndsEveryLongLoop) {
         {"articulation point search", [&] { ArticulationFlags(undirectedPath); }},
         {"2-SAT component search", [&] { HighestContradictoryVariable(chain); }},
         {"2-SAT clause reading", [&] { SolveTwoSatisfiability(sameClause, kLong, ignore); }},
-        {"Pajek vertex lines",
-         [&] {
-             std::int32_t n = 0;
-             std::int32_t m = 0;
-             EndpointList endpoints;
-             ReadPajekInput(vertexLines, n, m, endpoints);
-         }},
-        {"Pajek edge lines",
-         [&] {
-             std::int32_t n = 0;
-             std::int32_t m = 0;
-             EndpointList endpoints;
-             ReadPajekInput(edgeLines, n, m, endpoints);
-         }},
+        {"Pajek vertex lines", [&] { readPajek(vertexLines); }},
+        {"Pajek edge lines", [&] { readPajek(edgeLines); }},
     };
     for (const auto& c : cases) {
         std::atomic<bool> cancelled{false};
