@@ -43,13 +43,13 @@ std::string ProgramDirectory() {
 }
 
 // The chart module beside the program (the build tree) or in the library
-// directory of an installation (<prefix>/bin and <prefix>/lib/nexorin).
+// module directory of an installation (<prefix>/bin and <prefix>/NEXORIN_MODULE_DIR).
 DrawChartsFunction LoadChartModule() {
     static DrawChartsFunction loaded = [] {
         const std::string directory = ProgramDirectory();
         std::string problems;
         for (const std::string& candidate :
-             {directory + kChartModuleFile, directory + "../lib/nexorin/" + kChartModuleFile}) {
+             {directory + kChartModuleFile, directory + "../" NEXORIN_MODULE_DIR "/" + kChartModuleFile}) {
             void* module = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
             if (module == nullptr) {
                 const char* reason = dlerror();

@@ -5,8 +5,8 @@ include(GNUInstallDirs)
 install(TARGETS nexorin-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(NEXORIN_BUILD_APP)
   install(TARGETS nexorin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  # nexorin-cli loads its chart drawing from <prefix>/lib/nexorin when asked to draw.
-  install(TARGETS nexorin-cli-charts LIBRARY DESTINATION lib/nexorin)
+  # nexorin-cli loads its chart drawing from there when asked to draw.
+  install(TARGETS nexorin-cli-charts LIBRARY DESTINATION ${NEXORIN_MODULE_DIR})
 endif()
 
 set(packaging ${PROJECT_SOURCE_DIR}/packaging)

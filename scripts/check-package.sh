@@ -6,7 +6,8 @@ deb=$1
 fail() { echo "package check: $*" >&2; exit 1; }
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for path in ./usr/bin/nexorin ./usr/bin/nexorin-cli ./usr/lib/nexorin/nexorin-cli-charts.so \
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+for path in ./usr/bin/nexorin ./usr/bin/nexorin-cli "./usr/lib/$multiarch/nexorin/nexorin-cli-charts.so" \
             ./usr/share/applications/nexorin.desktop \
             ./usr/share/icons/hicolor/scalable/apps/nexorin.svg \
             ./usr/share/icons/hicolor/48x48/apps/nexorin.png \
