@@ -7,36 +7,72 @@
 #   4. the Debian package, built and checked;
 #   5. the Pajek reader fuzzed for a minute (libFuzzer);
 #   6. a build under AddressSanitizer and UndefinedBehaviorSanitizer and all tests again.
+# Every tool a stage needs is looked for before the first stage starts, so a missing one
+# stops the run at once, by name, instead of half an hour later.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 
+declare -A needs=(
+  [format]="clang-format"
+  [build and test]="cmake ninja g++ ctest wmf2svg wmf2gd convert pdftoppm"
+  [clang-tidy]="run-clang-tidy clang-tidy"
+  [package]="cpack dpkg-deb dpkg-architecture lintian desktop-file-validate appstreamcli file zcat"
+  [fuzzing]="clang++"
+)
+missing=()
+for stage in "${!needs[@]}"; do
+  for tool in ${needs[$stage]}; do
+    command -v "$tool" > /dev/null || missing+=("$tool (for $stage)")
+  done
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  printf 'scripts/test.sh: missing tools, nothing was run:\n' >&2
+  printf '  %s\n' "${missing[@]}" >&2
+  echo "scripts/install-deps.sh should have installed them; add their packages there." >&2
+  exit 1
+fi
+
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
+timings=()
+stage_start=$SECONDS
+stage_name=""
+stage() {
+  if [ -n "$stage_name" ]; then timings+=("$(printf '%-58s %5d s' "$stage_name" $((SECONDS - stage_start)))"); fi
+  stage_name=$1
+  stage_start=$SECONDS
+  [ -n "$stage_name" ] && echo "== $stage_name"
+  return 0
+}
 
-echo "== Format"
+stage "Format"
 bash scripts/check-format.sh
 
-echo "== Build and test"
+stage "Build and test"
 cmake --preset release -DNEXORIN_WERROR=ON
 cmake --build --preset release -j "$jobs"
 ctest --preset release -j "$jobs"
 
-echo "== clang-tidy"
+stage "clang-tidy"
 bash scripts/tidy.sh build/release
 
-echo "== Debian package"
+stage "Debian package"
 (cd build/release && cpack -G DEB > /dev/null)
 bash scripts/check-package.sh build/release/nexorin_*_amd64.deb
 
-echo "== Fuzz the Pajek reader"
+stage "Fuzz the Pajek reader"
 cmake --preset fuzz -DNEXORIN_WERROR=ON
 cmake --build --preset fuzz -j "$jobs"
 rm -rf build/fuzz/corpus && cp -r fuzz/corpus build/fuzz/corpus
 build/fuzz/fuzz/fuzz_pajek_reader -max_total_time="${NEXORIN_FUZZ_SECONDS:-60}" -max_len=4096 \
   -print_final_stats=1 build/fuzz/corpus 2>&1 | tail -n 12
 
-echo "== Build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
+stage "Build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake --preset sanitize -DNEXORIN_WERROR=ON
 cmake --build --preset sanitize -j "$jobs"
 ctest --preset sanitize -j "$jobs"
+
+stage ""
+echo "== Every stage passed"
+printf '%s\n' "${timings[@]}"
