@@ -22,8 +22,7 @@ void StrongComponentSearch(Graph& graph, std::int32_t v, const StrongComponentHa
         std::int32_t onStack = 0;
     };
     std::vector<VertexState, HugePageAllocator<VertexState>> state(static_cast<std::size_t>(n));
-    std::vector<std::int32_t>& stack = graph.vertexStack;
-    stack.clear();
+    std::vector<std::int32_t> stack;
     std::int32_t counter = 0;
 
     // One frame per vertex whose neighbour scan is in progress: the vertex

@@ -21,9 +21,8 @@ using StrongComponentHandler = std::function<void(const std::vector<std::int32_t
 // without vertices reports nothing.
 void FindStrongComponents(Graph& graph, const AppendLine& appendLine);
 
-// Tarjan's search from v, neighbours in increasing index, loops ignored;
-// keeps its vertex stack in graph.vertexStack (empty again at the end). Runs
-// on an explicit stack, so long chains are safe.
+// Tarjan's search from v, neighbours in increasing index, loops ignored.
+// Runs on an explicit stack, so long chains are safe.
 void StrongComponentSearch(Graph& graph, std::int32_t v, const StrongComponentHandler& handler);
 
 // Appends "<w+1> " for every vertex w in order, then "is a strongly

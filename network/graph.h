@@ -9,7 +9,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -27,9 +26,6 @@ struct NodeData {
 };
 
 struct Graph {
-    std::int32_t bestSetSize = 0;
-    std::vector<std::int32_t> vertexStack;
-    std::map<std::int32_t, bool> candidateSet;
     std::int32_t vertexCount = 0;
     std::vector<NodeData> nodes;
 
@@ -40,7 +36,7 @@ struct Graph {
     // Replaces every entry and vertex record with n isolated, unlabelled
     // vertices. All or nothing: when the memory cannot be had, or n is
     // negative, throws OutOfMemoryError and leaves the previous network as
-    // it was. bestSetSize, vertexStack and candidateSet are left as they were.
+    // it was.
     void Initialize(std::int32_t n);
 
     // Makes room for `count` more entries at once, so that a builder that

@@ -68,17 +68,18 @@ struct SccRun {
     const AppendLine& appendLine;
     std::vector<std::int32_t> discovery;
     std::vector<std::int32_t> lowLink;
+    std::vector<std::int32_t> vertexStack;
 
     void Search(std::int32_t v, std::int32_t depth) {
         const std::int32_t n = graph.vertexCount;
         if (depth == 0) {
             discovery.assign(static_cast<std::size_t>(n), -1);
             lowLink.assign(static_cast<std::size_t>(n), 0);
-            graph.vertexStack.clear();
+            vertexStack.clear();
             counter = 0;
         }
         discovery[v] = lowLink[v] = counter++;
-        graph.vertexStack.push_back(v);
+        vertexStack.push_back(v);
         for (std::int32_t i = 0; i < n; ++i) {
             if (i == v || graph.Entry(v, i) == 0) continue;
             if (discovery[i] == -1) {
@@ -86,8 +87,8 @@ struct SccRun {
                 lowLink[v] = std::min(lowLink[v], lowLink[i]);
             } else {
                 bool onStack = false;
-                for (std::size_t k = 0; k < graph.vertexStack.size() && !onStack; ++k) {
-                    onStack = graph.vertexStack[k] == i;
+                for (std::size_t k = 0; k < vertexStack.size() && !onStack; ++k) {
+                    onStack = vertexStack[k] == i;
                 }
                 if (onStack) lowLink[v] = std::min(lowLink[v], discovery[i]);
             }
@@ -96,8 +97,8 @@ struct SccRun {
         std::string text;
         std::int32_t w;
         do {
-            w = graph.vertexStack.back();
-            graph.vertexStack.pop_back();
+            w = vertexStack.back();
+            vertexStack.pop_back();
             text += std::to_string(w + 1) + " ";
         } while (w != v);
         appendLine(text + "is a strongly connected component");
@@ -108,34 +109,36 @@ struct IndependentSetRun {
     Graph& graph;
     IndependentSetMap& best;
     long calls = 0;
+    std::int32_t bestSetSize = 0;
+    IndependentSetMap candidateSet{};
 
     void Search(std::int32_t a, std::int32_t d) {
         ++calls;
         const std::int32_t n = graph.vertexCount;
-        if (d > graph.bestSetSize) {
-            graph.bestSetSize = d;
-            best = graph.candidateSet;
+        if (d > bestSetSize) {
+            bestSetSize = d;
+            best = candidateSet;
         }
         if (a == 0) {
-            graph.candidateSet.clear();
-            for (std::int32_t v = 0; v < n; ++v) graph.candidateSet[v] = false;
-            graph.bestSetSize = 0;
+            candidateSet.clear();
+            for (std::int32_t v = 0; v < n; ++v) candidateSet[v] = false;
+            bestSetSize = 0;
         } else if (a == n) {
             return;
         }
         for (std::int32_t v = a; v < n; ++v) {
-            if (graph.candidateSet[v]) continue;
+            if (candidateSet[v]) continue;
             bool blocked = false;
-            for (const auto& [u, member] : graph.candidateSet) {
+            for (const auto& [u, member] : candidateSet) {
                 if (member && graph.Entry(v, u) != 0) {
                     blocked = true;
                     break;
                 }
             }
             if (blocked) continue;
-            graph.candidateSet[v] = true;
+            candidateSet[v] = true;
             Search(v + 1, d + 1);
-            graph.candidateSet[v] = false;
+            candidateSet[v] = false;
         }
     }
 };
@@ -150,7 +153,7 @@ void ReadAndLoad(std::string_view text, Graph& graph, bool directed) {
 
 void FindStrongComponents(Graph& graph, const AppendLine& appendLine) {
     if (graph.vertexCount == 0) return;
-    SccRun run{graph, 0, appendLine, {}, {}};
+    SccRun run{graph, 0, appendLine, {}, {}, {}};
     run.Search(0, 0);
 }
 
@@ -185,7 +188,6 @@ void FindArticulationPoints(Graph& graph, const AppendLine& appendLine) {
 
 void FindLargestIndependentSet(Graph& graph, IndependentSetMap& best, long* calls) {
     best.clear();
-    graph.bestSetSize = 0;
     IndependentSetRun run{graph, best};
     run.Search(0, 0);
     if (calls) *calls = run.calls;

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -36,6 +37,23 @@ std::vector<std::size_t> PlainLineStarts(const std::string& text) {
         if (text[i] == '\n') starts.push_back(i + 1);
     }
     return starts;
+}
+
+// The widest line of a text, counted the plain way: a tab moves to the next
+// multiple of eight columns.
+std::size_t PlainWidest(const std::string& text) {
+    std::size_t widest = 0;
+    std::size_t column = 0;
+    for (const char c : text) {
+        if (c == '\r') continue;
+        if (c == '\n') {
+            column = 0;
+            continue;
+        }
+        column = c == '\t' ? (column / 8 + 1) * 8 : column + 1;
+        widest = std::max(widest, column);
+    }
+    return widest;
 }
 
 // A random piece of console text: letters, tabs and "\r\n" breaks.
@@ -109,6 +127,9 @@ private slots:
             std::string plain = RandomPiece(random, 40);
             ConsoleBuffer buffer;
             buffer.Assign(plain);
+            // The widest line only grows with edits: the widest of every text so far.
+            std::size_t widest = PlainWidest(plain);
+            QCOMPARE(buffer.WidestLine(), widest);
             for (int step = 0; step < 30; ++step) {
                 const std::size_t from = RandomPosition(random, plain);
                 std::size_t to = RandomPosition(random, plain);
@@ -117,6 +138,8 @@ private slots:
                 const std::string inserted = RandomPiece(random, 12);
                 buffer.Replace(from, to - from, inserted);
                 plain.replace(from, to - from, inserted);
+                widest = std::max(widest, PlainWidest(plain));
+                QCOMPARE(buffer.WidestLine(), widest);
 
                 // Reading a line start or a byte is what moves nothing; read
                 // before and after closing the gap.
@@ -133,6 +156,38 @@ private slots:
                 QCOMPARE(buffer.Slice(slice, plain.size() - slice), plain.substr(slice));
             }
         }
+    }
+
+    // The widest line after one edit: text typed into a line, lines added
+    // behind it, a break removed. The horizontal scroll range is this width.
+    void storeMeasuresTheLinesAnEditMakes_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("removed");
+        QTest::addColumn<QByteArray>("inserted");
+        QTest::addColumn<int>("widest");
+        QTest::newRow("typed at the end") << QByteArray("ab") << 2 << 0 << QByteArray("cdefgh") << 8;
+        QTest::newRow("typed inside a line") << QByteArray("abc\r\nd") << 1 << 0 << QByteArray("123456789") << 12;
+        QTest::newRow("a tab typed") << QByteArray("a") << 1 << 0 << QByteArray("\tb") << 9;
+        QTest::newRow("a long line appended") << QByteArray("ab") << 2 << 0 << QByteArray("\r\nlong line") << 9;
+        QTest::newRow("long lines appended")
+            << QByteArray("ab") << 2 << 0 << QByteArray("\r\nabcdef\r\nabcdefghijkl") << 12;
+        QTest::newRow("a line put in front") << QByteArray("ab") << 0 << 0 << QByteArray("12345\r\n") << 5;
+        QTest::newRow("a break inside a line") << QByteArray("abcd") << 2 << 0 << QByteArray("xyz\r\nuvwxyz") << 8;
+        QTest::newRow("a break removed") << QByteArray("abcd\r\nefgh") << 4 << 2 << QByteArray() << 8;
+        QTest::newRow("a line replaced by two")
+            << QByteArray("x\r\nabc") << 3 << 3 << QByteArray("123\r\n1234567") << 7;
+        QTest::newRow("a shorter text keeps the width") << QByteArray("abcdefghij") << 0 << 10 << QByteArray("x") << 10;
+    }
+    void storeMeasuresTheLinesAnEditMakes() {
+        QFETCH(QByteArray, before);
+        QFETCH(int, position);
+        QFETCH(int, removed);
+        QFETCH(QByteArray, inserted);
+        ConsoleBuffer buffer;
+        buffer.Assign(before.toStdString());
+        buffer.Replace(static_cast<std::size_t>(position), static_cast<std::size_t>(removed), inserted.toStdString());
+        QTEST(static_cast<int>(buffer.WidestLine()), "widest");
     }
 
     void loadedBreaksMatchTheSharedRule() {
@@ -368,6 +423,64 @@ private slots:
         QVERIFY(input->verticalScrollBar()->value() > 4900);
         QTest::keyClick(input, Qt::Key_Home, Qt::ControlModifier);
         QCOMPARE(input->verticalScrollBar()->value(), 0);
+    }
+
+    // A long line typed: the scroll range grows with it and the view follows
+    // the caret to its end; scrolled to the far right, the line's end shows.
+    void typingALongLineScrollsWithTheCaret() {
+        ConsoleEdit* input = FocusedInput();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTRY_VERIFY(input->hasFocus());
+        QTest::keyClicks(input, "1 2");
+        QTest::keyClick(input, Qt::Key_Return);
+        const int width = input->viewport()->width();
+        const QString line = QString("3 4 ").repeated(60);
+        QTest::keyClicks(input, line);
+        QCOMPARE(input->LineCount(), std::size_t{2});
+        const std::size_t end = input->Bytes().size();
+        QCOMPARE(input->CursorPosition(), end);
+        const int caret = input->CursorRect(end).left();
+        QVERIFY2(caret >= 0 && caret < width, qPrintable(QString("caret at %1 of %2").arg(caret).arg(width)));
+        QScrollBar* horizontal = input->horizontalScrollBar();
+        horizontal->setValue(0);
+        QVERIFY2(input->CursorRect(end).left() > width, "the typed line is not wider than the console");
+        horizontal->setValue(horizontal->maximum());
+        const int shown = input->CursorRect(end).left();
+        QVERIFY2(shown >= 0 && shown < width, qPrintable(QString("line ends at %1 of %2").arg(shown).arg(width)));
+    }
+
+    // Long lines appended to the output console: the component list of a
+    // long cycle (the command closes with an empty line), then a longer line
+    // appended last, as every command appends its texts. Scrolled to the far
+    // right, the console shows the end of each.
+    void outputScrollsToTheEndOfAppendedLines() {
+        std::string network = "*Vertices 300\r\n*Edges\r\n";
+        for (int v = 1; v <= 300; ++v) network += std::to_string(v) + " " + std::to_string(v % 300 + 1) + "\r\n";
+        Input()->SetBytes(network);
+        auto* pages = Find<QTabWidget>(*window, "PC");
+        pages->setCurrentWidget(Find<QWidget>(*window, "tabOutput"));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        ConsoleEdit* output = Find<ConsoleEdit>(*window, "OUTPUT");
+        const int width = output->viewport()->width();
+        QScrollBar* horizontal = output->horizontalScrollBar();
+        auto endShowsAtTheFarRight = [&](std::size_t end) {
+            horizontal->setValue(0);
+            QVERIFY2(output->CursorRect(end).left() > width, "the line is not wider than the console");
+            horizontal->setValue(horizontal->maximum());
+            const int shown = output->CursorRect(end).left();
+            QVERIFY2(shown >= 0 && shown < width, qPrintable(QString("line ends at %1 of %2").arg(shown).arg(width)));
+        };
+
+        Trigger("acStronglyConnectedComponents");
+        QVERIFY(errors->shown.empty());
+        const std::string_view ending = " is a strongly connected component";
+        const std::size_t listEnd = output->Bytes().find(ending) + ending.size();
+        QVERIFY(listEnd > 1000 && listEnd < output->Bytes().size());
+        endShowsAtTheFarRight(listEnd);
+
+        output->appendPlainText(QString("12345 ").repeated(300));
+        endShowsAtTheFarRight(output->Bytes().size());
     }
 
     // --- Load and Save Data File ----------------------------------------

@@ -21,7 +21,6 @@ TEST(Graph, ConstructedEmpty) {
     EXPECT_EQ(g.vertexCount, 0);
     EXPECT_EQ(g.EntryCount(), 0);
     EXPECT_TRUE(g.nodes.empty());
-    EXPECT_EQ(g.bestSetSize, 0);
 }
 
 TEST(Graph, InitializeReplacesEverything) {
@@ -30,7 +29,6 @@ TEST(Graph, InitializeReplacesEverything) {
     g.Set(3, 4);
     g.Set(1, 2);
     g.nodes[2].label = "v3";
-    g.vertexStack.push_back(7);
     EXPECT_EQ(g.EntryCount(), 2);
     g.Set(0, 2);  // still pending when the store is replaced
     g.Initialize(3);
@@ -42,7 +40,6 @@ TEST(Graph, InitializeReplacesEverything) {
         EXPECT_TRUE(g.Row(i).empty());
         for (int j = 0; j < 3; ++j) EXPECT_EQ(g.Entry(i, j), 0);
     }
-    EXPECT_EQ(g.vertexStack.size(), 1u);  // left as it was
 }
 
 TEST(Graph, InitializeZeroGivesEmptyInitialisedStore) {
