@@ -8,11 +8,14 @@
 #include <QLogValueAxis>
 #include <QMouseEvent>
 #include <QTextDocument>
+#include <QTimer>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "app/chart_fit_legend.h"
+#include "app/chart_overlay_clip.h"
 #include "app/chart_title_wrap.h"
 #include "app/fonts.h"
 
@@ -51,6 +54,16 @@ qreal TextItemWidth(const QString& html, const QFont& font, qreal documentMargin
     probe->setHtml(html);
     return probe->boundingRect().width();
 }
+
+// An axis's range, logarithmic or linear.
+std::pair<double, double> RangeOf(const QAbstractAxis* axis) {
+    if (const auto* log = qobject_cast<const QLogValueAxis*>(axis)) return {log->min(), log->max()};
+    if (const auto* value = qobject_cast<const QValueAxis*>(axis)) return {value->min(), value->max()};
+    return {0, 0};
+}
+
+// A zoom's animation runs this long, and a little more is allowed for its start.
+constexpr int kZoomAnimationSlackMs = 250;
 }  // namespace
 
 ChartView::ChartView(const QString& objectName, const QString& seriesName, QWidget* parent) : QChartView(parent) {
@@ -63,8 +76,12 @@ ChartView::ChartView(const QString& objectName, const QString& seriesName, QWidg
     chart->setTitle(QString());
     chart->setTitleFont(ArialFont(16, true));
     chart->setTitleBrush(Qt::blue);
-    chart->setAnimationOptions(QChart::GridAxisAnimations);
+    chart->setAnimationOptions(QChart::NoAnimation);  // see AnimateZoom
     setChart(chart);
+    animationEnd_ = new QTimer(this);
+    animationEnd_->setSingleShot(true);
+    connect(animationEnd_, &QTimer::timeout, this,
+            [this] { QChartView::chart()->setAnimationOptions(QChart::NoAnimation); });
     baseMargins_ = chart->margins();
     setRenderHint(QPainter::Antialiasing);
     setRubberBand(QChartView::RectangleRubberBand);  // drag a rectangle to zoom, right click to zoom out
@@ -77,6 +94,33 @@ ChartView::ChartView(const QString& objectName, const QString& seriesName, QWidg
     ApplyAxes();
     connect(chart, &QChart::plotAreaChanged, this, &ChartView::UpdateEnvelope);
     connect(chart, &QChart::plotAreaChanged, this, &ChartView::TurnCrowdedLabels);
+    connect(chart, &QChart::plotAreaChanged, this, &ChartView::PlaceLegend);
+}
+
+void ChartView::AnimateZoom(const std::function<void()>& zoom) {
+    chart()->setAnimationOptions(QChart::GridAxisAnimations);
+    zoom();
+    animationEnd_->start(chart()->animationDuration() + kZoomAnimationSlackMs);
+}
+
+void ChartView::StopAnimation() {
+    if (chart()->animationOptions() == QChart::NoAnimation) return;
+    animationEnd_->stop();
+    chart()->setAnimationOptions(QChart::NoAnimation);  // stops a running animation where it is
+    // Lays the axes out for their ranges now, not where the animation stopped.
+    if (QGraphicsLayout* layout = chart()->layout()) {
+        layout->invalidate();
+        layout->activate();
+    }
+}
+
+void ChartView::ResetZoom() {
+    AnimateZoom([this] { chart()->zoomReset(); });
+}
+
+void ChartView::mouseReleaseEvent(QMouseEvent* event) {
+    // The rubber band zooms in on a left button release and out on a right one.
+    AnimateZoom([this, event] { QChartView::mouseReleaseEvent(event); });
 }
 
 void ChartView::SetPoints(const std::vector<nexorin::ChartPoint>& points) {
@@ -88,6 +132,7 @@ void ChartView::SetPoints(const std::vector<nexorin::ChartPoint>& points) {
         all.append(QPointF(p.x, p.y));
         if (p.x > 0 && p.y > 0) positive.append(QPointF(p.x, p.y));
     }
+    StopAnimation();
     PrepareForPoints(all.size());
     series_->replace(all);
     logSeries_->replace(positive);
@@ -102,6 +147,7 @@ void ChartView::SetLogarithmic(bool logarithmic) {
 }
 
 void ChartView::ApplyAxes() {
+    StopAnimation();
     QChart* c = chart();
     for (QAbstractAxis* axis : c->axes()) {
         c->removeAxis(axis);
@@ -134,6 +180,13 @@ void ChartView::ApplyAxes() {
         connect(x, &QLogValueAxis::rangeChanged, this, &ChartView::TurnCrowdedLabels);
     if (auto* x = qobject_cast<QValueAxis*>(axisX))
         connect(x, &QValueAxis::rangeChanged, this, &ChartView::TurnCrowdedLabels);
+    // A zoom changes the ranges, and the fitted curve is cut to them again.
+    for (QAbstractAxis* axis : {axisX, axisY}) {
+        if (auto* log = qobject_cast<QLogValueAxis*>(axis))
+            connect(log, &QLogValueAxis::rangeChanged, this, &ChartView::ClipOverlay);
+        if (auto* value = qobject_cast<QValueAxis*>(axis))
+            connect(value, &QValueAxis::rangeChanged, this, &ChartView::ClipOverlay);
+    }
     axisX->setObjectName(objectName() + "BottomAxis");
     axisY->setObjectName(objectName() + "LeftAxis");
     axisY->setTitleFont(ArialFont(19, true));
@@ -153,14 +206,15 @@ void ChartView::ApplyAxes() {
         overlay_->attachAxis(axisX);
         overlay_->attachAxis(axisY);
     }
-    SetOverlay(std::vector<nexorin::ChartPoint>(overlayPoints_));
     FitAxes();
     WatchForEnvelope();
     UpdateEnvelope();
 }
 
-void ChartView::SetOverlay(const std::vector<nexorin::ChartPoint>& points) {
+void ChartView::SetOverlay(const std::vector<nexorin::ChartPoint>& points, const QStringList& legend) {
     overlayPoints_ = points;
+    delete legend_;
+    legend_ = nullptr;
     if (points.empty()) {
         if (overlay_ != nullptr) {
             chart()->removeSeries(overlay_);
@@ -179,11 +233,28 @@ void ChartView::SetOverlay(const std::vector<nexorin::ChartPoint>& points) {
         chart()->addSeries(overlay_);
         for (QAbstractAxis* axis : chart()->axes()) overlay_->attachAxis(axis);
     }
-    QList<QPointF> drawn;
-    for (const nexorin::ChartPoint& p : points) {
-        if (!logarithmic_ || (p.x > 0 && p.y > 0)) drawn.append(QPointF(p.x, p.y));
+    if (!legend.isEmpty()) {
+        legend_ = new ChartFitLegend(legend, overlay_->pen(), chart());
+        PlaceLegend();
     }
-    overlay_->replace(drawn);
+    ClipOverlay();
+}
+
+QStringList ChartView::OverlayLegend() const { return legend_ != nullptr ? legend_->Lines() : QStringList(); }
+
+void ChartView::ClipOverlay() {
+    if (overlay_ == nullptr) return;
+    const QList<QAbstractAxis*> bottom = chart()->axes(Qt::Horizontal);
+    const QList<QAbstractAxis*> left = chart()->axes(Qt::Vertical);
+    if (bottom.isEmpty() || left.isEmpty()) return;
+    const auto [fromX, toX] = RangeOf(bottom.front());
+    const auto [fromY, toY] = RangeOf(left.front());
+    overlay_->replace(
+        ClipCurveToRanges(overlayPoints_, QRectF(QPointF(fromX, fromY), QPointF(toX, toY)), logarithmic_));
+}
+
+void ChartView::PlaceLegend() {
+    if (legend_ != nullptr) legend_->PlaceIn(chart()->plotArea());
 }
 
 void ChartView::FitAxes() {
@@ -225,6 +296,7 @@ void ChartView::FitAxes() {
         fit(left.front(), minY, maxY);
     }
     TurnCrowdedLabels();
+    ClipOverlay();  // the ranges may be the same as before, and then no signal comes
 }
 
 void ChartView::TurnCrowdedLabels() {
@@ -266,6 +338,7 @@ void ChartView::SetTitle(const QString& title) {
 QString ChartView::TitleLine() const { return title_.section(u'\n', 0, 0); }
 
 void ChartView::resizeEvent(QResizeEvent* event) {
+    StopAnimation();
     QChartView::resizeEvent(event);
     LayOutTitle();
 }

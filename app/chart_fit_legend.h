@@ -1,0 +1,28 @@
+#pragma once
+// The small legend of a fitted curve: a white box in the plot area's top right
+// corner with a sample of the dashed line and the fit's figures, one a line.
+// It is an item of the chart's scene, so every picture of the chart shows it.
+
+#include <QColor>
+#include <QFont>
+#include <QGraphicsItem>
+#include <QPen>
+#include <QStringList>
+
+class ChartFitLegend : public QGraphicsItem {
+public:
+    ChartFitLegend(const QStringList& lines, const QPen& linePen, QGraphicsItem* parent);
+
+    QStringList Lines() const { return lines_; }
+    // Puts the box inside the top right corner of the plot area.
+    void PlaceIn(const QRectF& plotArea);
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+private:
+    QStringList lines_;
+    QPen linePen_;
+    QFont font_;
+    QSizeF size_;
+};
