@@ -20,14 +20,19 @@ ChartFitLegend::ChartFitLegend(const QStringList& lines, const QPen& linePen, QG
     qreal width = 0;
     for (const QString& line : lines_) width = std::max(width, metrics.horizontalAdvance(line));
     // The first line names the curve and has the line's sample beside it.
-    if (!lines_.isEmpty()) width = std::max(width, kSampleLength + kPadding + metrics.horizontalAdvance(lines_.front()));
+    if (!lines_.isEmpty())
+        width = std::max(width, kSampleLength + kPadding + metrics.horizontalAdvance(lines_.front()));
     size_ = QSizeF(std::ceil(width + 2 * kPadding), std::ceil(metrics.height() * lines_.size() + 2 * kPadding));
     setAcceptedMouseButtons(Qt::NoButton);
     setZValue(100);  // above the series
 }
 
-void ChartFitLegend::PlaceIn(const QRectF& plotArea) {
-    setPos(std::round(plotArea.right() - kInset - size_.width()), std::round(plotArea.top() + kInset));
+void ChartFitLegend::PlaceIn(const QRectF& plotArea, int corner) {
+    const bool right = corner == 0 || corner == 3;
+    const bool top = corner == 0 || corner == 2;
+    const qreal x = right ? plotArea.right() - kInset - size_.width() : plotArea.left() + kInset;
+    const qreal y = top ? plotArea.top() + kInset : plotArea.bottom() - kInset - size_.height();
+    setPos(std::round(x), std::round(y));
 }
 
 QRectF ChartFitLegend::boundingRect() const { return QRectF(QPointF(0, 0), size_); }

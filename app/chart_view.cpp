@@ -233,10 +233,7 @@ void ChartView::SetOverlay(const std::vector<nexorin::ChartPoint>& points, const
         chart()->addSeries(overlay_);
         for (QAbstractAxis* axis : chart()->axes()) overlay_->attachAxis(axis);
     }
-    if (!legend.isEmpty()) {
-        legend_ = new ChartFitLegend(legend, overlay_->pen(), chart());
-        PlaceLegend();
-    }
+    if (!legend.isEmpty()) legend_ = new ChartFitLegend(legend, overlay_->pen(), chart());
     ClipOverlay();
 }
 
@@ -251,10 +248,35 @@ void ChartView::ClipOverlay() {
     const auto [fromY, toY] = RangeOf(left.front());
     overlay_->replace(
         ClipCurveToRanges(overlayPoints_, QRectF(QPointF(fromX, fromY), QPointF(toX, toY)), logarithmic_));
+    PlaceLegend();
 }
 
+// The legend goes into the corner of the plot area that covers the fewest
+// points of the lines, the top right one first.
 void ChartView::PlaceLegend() {
-    if (legend_ != nullptr) legend_->PlaceIn(chart()->plotArea());
+    if (legend_ == nullptr) return;
+    const QRectF plot = chart()->plotArea();
+    const QSizeF size = legend_->boundingRect().size();
+    QList<QPointF> drawn;
+    for (QLineSeries* series : {DrawnSeries(), overlay_}) {
+        if (series == nullptr || !chart()->series().contains(series)) continue;
+        const QList<QPointF> points = series->points();
+        // At most a few thousand points are looked at, evenly spread.
+        const qsizetype step = std::max<qsizetype>(1, points.size() / 4000);
+        for (qsizetype i = 0; i < points.size(); i += step) drawn.append(chart()->mapToPosition(points[i], series));
+    }
+    int fewest = -1;
+    for (const int corner : {0, 1, 2, 3}) {
+        legend_->PlaceIn(plot, corner);
+        const QRectF covered(legend_->pos(), size);
+        const int count = static_cast<int>(
+            std::count_if(drawn.begin(), drawn.end(), [&covered](const QPointF& p) { return covered.contains(p); }));
+        if (fewest < 0 || count < fewest) {
+            fewest = count;
+            legendCorner_ = corner;
+        }
+    }
+    legend_->PlaceIn(plot, legendCorner_);
 }
 
 void ChartView::FitAxes() {
@@ -327,6 +349,40 @@ void ChartView::TurnCrowdedLabels() {
     constexpr qreal kPadding = 5;
     const int angle = widest + 2 * kPadding > width / std::max<qreal>(1, ticks) ? -90 : 0;
     if (axis->labelsAngle() != angle) axis->setLabelsAngle(angle);
+    ThinCrowdedPowers();
+}
+
+// Qt Charts gives each label of a logarithmic axis an equal share of the
+// axis and cuts a taller one to "...". A small figure has room for fewer
+// labels than there are powers of 2: the labels then go to every 2nd, 4th,
+// ... power (the axis's base becomes 4, 8, ...), and at the window's usual
+// sizes the base stays 2.
+void ChartView::ThinCrowdedPowers() {
+    if (!logarithmic_) return;
+    const QRectF plot = chart()->plotArea();
+    for (QAbstractAxis* axis : chart()->axes()) {
+        auto* log = qobject_cast<QLogValueAxis*>(axis);
+        if (log == nullptr || !(log->min() > 0) || !(log->max() > log->min())) continue;
+        const bool vertical = log->orientation() == Qt::Vertical;
+        const qreal room = vertical ? plot.height() : plot.width();
+        if (!(room > 0)) continue;
+        // A label's height with the text item's margins and the axis's padding.
+        constexpr qreal kLabelMargins = 16;
+        const qreal upright = QFontMetricsF(log->labelsFont()).height() + kLabelMargins;
+        const bool turned = vertical || log->labelsAngle() != 0;
+        if (!turned) {
+            if (log->base() != 2) log->setBase(2);
+            continue;
+        }
+        const double powers = std::log2(log->max() / log->min());
+        int exponent = 1;
+        while (exponent < 16 && (std::floor(powers / exponent + 1e-9) + 1) * upright > room) ++exponent;
+        const qreal base = std::exp2(exponent);
+        if (log->base() != base) {
+            log->setBase(base);
+            log->setMinorTickCount(exponent == 1 ? -1 : 0);
+        }
+    }
 }
 
 void ChartView::SetTitle(const QString& title) {

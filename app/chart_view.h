@@ -83,6 +83,7 @@ private:
     // Turns the bottom axis's labels upright when they would not fit side by
     // side, where Qt Charts would cut every one of them to "1...".
     void TurnCrowdedLabels();
+    void ThinCrowdedPowers();
     // Draws a line of more points than pixel columns by its envelope
     // (chart_envelope.cpp); the series keep every point.
     void UpdateEnvelope();
@@ -99,6 +100,7 @@ private:
     QLineSeries* overlay_ = nullptr;
     std::vector<nexorin::ChartPoint> overlayPoints_;
     ChartFitLegend* legend_ = nullptr;
+    int legendCorner_ = 0;
     QTimer* animationEnd_ = nullptr;
 
     QLineSeries* series_;
