@@ -10,8 +10,8 @@
 namespace {
 constexpr qreal kPadding = 5;
 constexpr qreal kSampleLength = 28;
-constexpr qreal kInset = 8;  // from the plot area's edges
-constexpr int kFontPixels = 12;
+constexpr qreal kInset = 8;      // from the plot area's edges
+constexpr int kFontPixels = 11;  // a little smaller than the tick labels
 }  // namespace
 
 ChartFitLegend::ChartFitLegend(const QStringList& lines, const QPen& linePen, QGraphicsItem* parent)

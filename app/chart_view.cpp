@@ -251,28 +251,38 @@ void ChartView::ClipOverlay() {
     PlaceLegend();
 }
 
-// The legend goes into the corner of the plot area that covers the fewest
-// points of the lines, the top right one first.
+// The legend goes into the corner of the plot area where it hides the least
+// of the lines (the points and segments under it), the top right one first.
 void ChartView::PlaceLegend() {
     if (legend_ == nullptr) return;
     const QRectF plot = chart()->plotArea();
     const QSizeF size = legend_->boundingRect().size();
-    QList<QPointF> drawn;
+    std::vector<QList<QPointF>> lines;
     for (QLineSeries* series : {DrawnSeries(), overlay_}) {
         if (series == nullptr || !chart()->series().contains(series)) continue;
         const QList<QPointF> points = series->points();
         // At most a few thousand points are looked at, evenly spread.
         const qsizetype step = std::max<qsizetype>(1, points.size() / 4000);
+        QList<QPointF> drawn;
         for (qsizetype i = 0; i < points.size(); i += step) drawn.append(chart()->mapToPosition(points[i], series));
+        lines.push_back(std::move(drawn));
     }
-    int fewest = -1;
+    int least = -1;
     for (const int corner : {0, 1, 2, 3}) {
         legend_->PlaceIn(plot, corner);
         const QRectF covered(legend_->pos(), size);
-        const int count = static_cast<int>(
-            std::count_if(drawn.begin(), drawn.end(), [&covered](const QPointF& p) { return covered.contains(p); }));
-        if (fewest < 0 || count < fewest) {
-            fewest = count;
+        int hidden = 0;
+        for (const QList<QPointF>& line : lines) {
+            for (qsizetype i = 0; i < line.size(); ++i) {
+                if (covered.contains(line[i])) ++hidden;
+                if (i > 0 &&
+                    !ClipCurveToRanges({{line[i - 1].x(), line[i - 1].y()}, {line[i].x(), line[i].y()}}, covered, false)
+                         .isEmpty())
+                    ++hidden;
+            }
+        }
+        if (least < 0 || hidden < least) {
+            least = hidden;
             legendCorner_ = corner;
         }
     }

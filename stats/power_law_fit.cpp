@@ -236,9 +236,8 @@ std::vector<std::string> PowerLawFitLegendLines(const PowerLawFit& fit) {
         std::snprintf(buffer, sizeof buffer, pattern, values...);
         return std::string(buffer);
     };
-    return {"Power-law fit", format("alpha = %.4g \xB1 %.2g", fit.alpha, fit.alphaError),
-            format("xmin = %d", static_cast<int>(fit.xMin)),
-            format("n_tail = %lld", static_cast<long long>(fit.tailCount)),
+    return {"Power-law fit", format("alpha = %.4g +/- %.2g", fit.alpha, fit.alphaError),
+            format("xmin = %d, n_tail = %lld", static_cast<int>(fit.xMin), static_cast<long long>(fit.tailCount)),
             format("KS distance = %.2g", fit.ksDistance)};
 }
 
