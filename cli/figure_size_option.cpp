@@ -20,7 +20,8 @@ void AddFigureSizeOptions(CLI::App& command, FigureSizeOptions& options, const s
     options.imageSize =
         command
             .add_option_function<std::string>(
-                "--image-size", [&options](const std::string& text) {
+                "--image-size",
+                [&options](const std::string& text) {
                     const int dpi = options.size.pngDpi;
                     options.size = ParseFigureSize(text);
                     options.size.pngDpi = dpi;
