@@ -93,11 +93,11 @@ void AddExportOptions(CLI::App& command, ExportOptions& options) {
         if (options.linear && !options.enabled && !images) {
             throw CLI::ValidationError("--linear", "needs --export, --degree-chart-image or --age-chart-image");
         }
-        if (options.imageSize.imageSize->count() > 0 && !images) {
+        if (options.imageSize.sizeGiven && !images) {
             throw CLI::ValidationError("--image-size", "needs --degree-chart-image or --age-chart-image");
         }
         const bool png = HasExtension(options.degreeChartImage, ".png") || HasExtension(options.ageChartImage, ".png");
-        if (options.imageSize.dpi->count() > 0 && !png) {
+        if (options.imageSize.dpiGiven && !png) {
             throw CLI::ValidationError("--dpi", "needs a PNG chart image (--degree-chart-image or --age-chart-image)");
         }
     });

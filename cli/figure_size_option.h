@@ -8,15 +8,16 @@
 
 namespace CLI {
 class App;
-class Option;
 }  // namespace CLI
 
 namespace nexorin::cli {
 
+// Several commands may share one of these, so it tells by its flags, not by
+// its options, what was given.
 struct FigureSizeOptions {
     FigureSize size;  // as the options give it; no sides: the command's own size
-    CLI::Option* imageSize = nullptr;
-    CLI::Option* dpi = nullptr;
+    bool sizeGiven = false;
+    bool dpiGiven = false;
 };
 
 // Adds both options; a bad size or resolution is a usage error naming it.

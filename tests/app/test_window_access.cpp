@@ -86,8 +86,8 @@ private slots:
         QVERIFY(!algorithms->menuAction()->isVisible());
         QVERIFY(QKeySequence::mnemonic(algorithms->title()).isEmpty());
         for (QAction* item : algorithms->actions()) QVERIFY(item->shortcut().isEmpty());
-        for (const char* name :
-             {"ac2Satisfiability", "acStronglyConnectedComponents", "acBiconnectedComponents", "acMaximalIndependentSet"})
+        for (const char* name : {"ac2Satisfiability", "acStronglyConnectedComponents", "acBiconnectedComponents",
+                                 "acMaximalIndependentSet"})
             QVERIFY(FindAction(*window, name)->shortcut().isEmpty());
     }
 

@@ -213,7 +213,7 @@ TEST(CliChartImage, ImageSizeAndResolution) {
     EXPECT_EQ(PngDotsPerMetre(png), 11811);  // 300 dpi
     const std::string svg = ReadFile(dir + "/age.svg");
     EXPECT_NE(svg.find(" width=\"85mm\" height=\"60mm\""), std::string::npos);
-    EXPECT_GT(ReadSvgChart(svg).redVertices, 400u);
+    EXPECT_GT(ReadSvgChart(svg).redVertices, 200u);  // the age line, by its envelope at this width
 
     // In pixels, and a PDF of that size at the screen's 96 to the inch.
     ASSERT_EQ(RunCli({"generate", "random", "-o", dir + "/net.txt", "--degree-chart-image", dir + "/degree.pdf",

@@ -246,8 +246,8 @@ private slots:
             image.load(path);
             inside = QRectF(plot.topLeft() * 2, plot.size() * 2);
         } else if (file.endsWith(".pdf")) {
-            QVERIFY(Run("pdftoppm", {"-r", QString::number(Chart()->logicalDpiX()), "-png", "-singlefile", path,
-                                     Path("page")}));
+            QVERIFY(Run("pdftoppm",
+                        {"-r", QString::number(Chart()->logicalDpiX()), "-png", "-singlefile", path, Path("page")}));
             image.load(Path("page.png"));
         } else {
             // wmf2svg: every line drawn as a line, never filled, inside the plot area.
@@ -257,8 +257,7 @@ private slots:
             const double toViewY = view.height() / drawing.height;
             int fitVertices = 0;
             for (const nexorin::test::SvgStroke& stroke : drawing.strokes) {
-                QVERIFY2(!stroke.polyline || stroke.style.find("fill:none") != std::string::npos,
-                         stroke.style.c_str());
+                QVERIFY2(!stroke.polyline || stroke.style.find("fill:none") != std::string::npos, stroke.style.c_str());
                 // libwmf names the nearest colour it knows.
                 if (stroke.style.find("stroke:darkblue") == std::string::npos) continue;
                 for (const nexorin::test::SvgPoint& p : stroke.points) {
