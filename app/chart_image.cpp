@@ -18,9 +18,6 @@
 namespace nexorin {
 
 namespace {
-// Points per inch of a PDF page.
-constexpr qreal kPointsPerInch = 72.0;
-
 // Qt Charts draws a solid line series one segment at a time, and the SVG
 // generator writes each segment as a two-point polyline. Segments that go
 // on where the previous one ended are joined back into one polyline with one

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace nexorin::wmf {
 
@@ -78,20 +79,15 @@ std::vector<QPolygonF> CutPolylineToRect(const QPolygonF& device, const QRectF& 
         double t0 = 0.0;
         double t1 = 1.0;
         if (!ClipSegment(toSquare(a), toSquare(b), 1.0, t0, t1)) {
-            if (!current.isEmpty()) pieces.push_back(std::move(current));
-            current.clear();
+            if (!current.isEmpty()) pieces.push_back(std::exchange(current, QPolygonF()));
             continue;
         }
         if (current.isEmpty() || t0 > 0.0) {
-            if (!current.isEmpty()) pieces.push_back(std::move(current));
-            current.clear();
+            if (!current.isEmpty()) pieces.push_back(std::exchange(current, QPolygonF()));
             current.append(t0 > 0.0 ? a + (b - a) * t0 : a);
         }
         current.append(t1 < 1.0 ? a + (b - a) * t1 : b);
-        if (t1 < 1.0) {
-            pieces.push_back(std::move(current));
-            current.clear();
-        }
+        if (t1 < 1.0) pieces.push_back(std::exchange(current, QPolygonF()));
     }
     if (!current.isEmpty()) pieces.push_back(std::move(current));
     return pieces;
