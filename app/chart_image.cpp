@@ -139,16 +139,21 @@ QByteArray RenderPdf(QWidget& chart, const FigureSize& size) {
 
 // The PNG's pixels: the size asked for at the resolution asked for, so
 // 85 x 60 mm at 300 dpi is 1004 x 709 pixels.
-QSize PngPixels(const QWidget& chart, const FigureSize& size) {
-    const qreal dpi = size.pngDpi;
+// chartPixels is the chart's size in the picture, in screen pixels.
+QSize PngPixelSize(QSize chartPixels, const FigureSize& size) {
     if (!size.IsChartsOwn() && size.unit == FigureUnit::Millimetres) {
-        return {qRound(size.width / kMillimetresPerInch * dpi), qRound(size.height / kMillimetresPerInch * dpi)};
+        return {PngPixels(size.width, size.unit, size.pngDpi), PngPixels(size.height, size.unit, size.pngDpi)};
     }
-    return (QSizeF(chart.size()) * dpi / kScreenDpi).toSize();
+    return {PngPixels(chartPixels.width(), FigureUnit::Pixels, size.pngDpi),
+            PngPixels(chartPixels.height(), FigureUnit::Pixels, size.pngDpi)};
 }
 
+bool TooLargeForPng(QSize pixels) { return pixels.width() > kMaxPngPixels || pixels.height() > kMaxPngPixels; }
+
 QByteArray RenderPng(QWidget& chart, const FigureSize& size) {
-    QImage image(PngPixels(chart, size), QImage::Format_ARGB32_Premultiplied);
+    const QSize pixels = PngPixelSize(chart.size(), size);
+    if (TooLargeForPng(pixels)) return {};
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) return {};
     // Image viewers and office programs show the picture at its size on paper.
     const int dotsPerMeter = qRound(size.pngDpi / (kMillimetresPerInch / 1000.0));
@@ -213,6 +218,10 @@ void SaveChartImage(QWidget& chart, const QString& path, ChartImageFormat format
         return;
     }
     const std::string target = LocalPath(path);
+    if (format == ChartImageFormat::Png && TooLargeForPng(PngPixelSize(FigurePixelSize(chart, size), size))) {
+        throw Error(CannotCreateFileMessage(target) + ": a PNG is drawn with at most " + std::to_string(kMaxPngPixels) +
+                    " pixels a side");
+    }
     const QByteArray bytes = RenderChartImage(chart, format, size);
     if (bytes.isEmpty()) throw Error(CannotCreateFileMessage(target));
     WriteFileAtomically(target, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));

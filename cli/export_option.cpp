@@ -100,6 +100,16 @@ void AddExportOptions(CLI::App& command, ExportOptions& options) {
         if (options.imageSize.dpiGiven && !png) {
             throw CLI::ValidationError("--dpi", "needs a PNG chart image (--degree-chart-image or --age-chart-image)");
         }
+        const FigureSize& size = options.imageSize.size;
+        if (png && !size.IsChartsOwn()) {
+            for (const double side : {size.width, size.height}) {
+                if (PngPixels(side, size.unit, size.pngDpi) > kMaxPngPixels) {
+                    throw CLI::ValidationError(
+                        "--image-size and --dpi",
+                        "a PNG is drawn with at most " + std::to_string(kMaxPngPixels) + " pixels a side");
+                }
+            }
+        }
     });
 }
 

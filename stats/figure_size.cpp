@@ -11,6 +11,11 @@ int FigurePixels(double length, FigureUnit unit) {
     return static_cast<int>(std::lround(pixels));
 }
 
+int PngPixels(double length, FigureUnit unit, int dpi) {
+    const double inches = unit == FigureUnit::Millimetres ? length / kMillimetresPerInch : length / kScreenDpi;
+    return static_cast<int>(std::lround(inches * dpi));
+}
+
 namespace {
 double ParseSide(std::string_view text, std::string_view whole) {
     double value = 0;

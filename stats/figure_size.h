@@ -22,6 +22,9 @@ inline constexpr int kMinFigurePixels = 100;
 inline constexpr int kMaxFigurePixels = 8000;
 inline constexpr int kMinPngDpi = 50;
 inline constexpr int kMaxPngDpi = 1200;
+// A PNG's largest side in its own pixels, so a large size at a high
+// resolution cannot ask for gigabytes.
+inline constexpr int kMaxPngPixels = 20000;
 
 struct FigureSize {
     double width = 0;  // 0 (either side): the chart's own size
@@ -34,6 +37,10 @@ struct FigureSize {
 
 // A length in screen pixels, rounded to the nearest whole pixel.
 int FigurePixels(double length, FigureUnit unit);
+
+// A PNG side's pixels: the length at the resolution (in screen pixels or
+// millimetres), rounded.
+int PngPixels(double length, FigureUnit unit, int dpi);
 
 // "85x60mm", "1000x700px" or "1000x700" (pixels); the sides may be decimal
 // numbers and an upper-case X is taken too. Throws std::invalid_argument with

@@ -236,6 +236,7 @@ TEST(CliChartImage, BadImageSizeIsAUsageError) {
              {"--image-size", "10x10mm"},  // smaller than 100 pixels a side
              {"--image-size", "0x60mm"},
              {"--dpi", "20"},
+             {"--image-size", "2000x1500mm", "--dpi", "1200"},  // a PNG of 94488 pixels a side
          }) {
         std::vector<std::string> args = {"generate", "random", "-o", dir + "/n", "--degree-chart-image", image};
         args.insert(args.end(), extra.begin(), extra.end());
