@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/fonts.h"
 
@@ -55,20 +56,30 @@ BandContainer::BandContainer(int contentWidth, QWidget* parent) : QScrollArea(pa
     column_->setSpacing(2);
     column_->addStretch(1);
     setWidget(inner);
+    // A band's controls may come to need more room (fonts, texts, a band
+    // shown or expanded): their layout asks for a new layout then.
+    inner->installEventFilter(this);
 }
 
 bool BandContainer::eventFilter(QObject* watched, QEvent* event) {
     if (watched == verticalScrollBar() && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
         FitWidth();
     }
+    if (watched == widget() && event->type() == QEvent::LayoutRequest) FitWidth();
     return QScrollArea::eventFilter(watched, event);
+}
+
+int BandContainer::ContentWidth() const {
+    const QWidget* inner = widget();
+    return inner != nullptr ? std::max(contentWidth_, inner->minimumSizeHint().width()) : contentWidth_;
 }
 
 // The bar's width is added beside the content, never taken from it.
 void BandContainer::FitWidth() {
     const QScrollBar* bar = verticalScrollBar();
     const int barWidth = bar->isVisibleTo(this) ? bar->sizeHint().width() : 0;
-    setFixedWidth(contentWidth_ + barWidth);
+    const int width = ContentWidth() + barWidth;
+    if (minimumWidth() != width || maximumWidth() != width) setFixedWidth(width);
 }
 
 void BandContainer::AddBand(Band* band) {

@@ -28,15 +28,17 @@ private:
     int expandedHeight_;
 };
 
-// The bands keep a fixed content width. When they are taller than the
-// container, it scrolls vertically and grows by the scroll bar's width, so
-// the bar sits beside the bands instead of over them.
+// The bands keep a fixed content width, or the width their controls need when
+// that is more (a wider substitute font), so no control is ever cut. When
+// they are taller than the container, it scrolls vertically and grows by the
+// scroll bar's width, so the bar sits beside the bands instead of over them.
 class BandContainer : public QScrollArea {
     Q_OBJECT
 public:
     explicit BandContainer(int contentWidth, QWidget* parent = nullptr);
     void AddBand(Band* band);
-    int ContentWidth() const { return contentWidth_; }
+    // The width the bands are given: the fixed width or what they need.
+    int ContentWidth() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -6,7 +6,6 @@
 
 #include "app/chart_view.h"
 #include "app/degree_table_model.h"
-#include "app/error_box.h"
 #include "app/main_window.h"
 #include "app/spin_edit.h"
 #include "stats/chart_points.h"
@@ -17,20 +16,13 @@ std::int32_t SmoothingWidth(const SpinEdit* edit) { return static_cast<std::int3
 }  // namespace
 
 void TFMain::FillDegreeTable() {
+    TurnFitOff();
     degreeModel_->SetRows(nexorin::DegreeTableRows(graph_));
-    fitLinePending_ = true;
 }
 
 void TFMain::DrawDegreeChart() {
     const std::vector<std::int32_t> degrees = degreeModel_->DegreeColumn(graph_.vertexCount);
     degreeChart_->SetPoints(nexorin::DegreeChartPoints(degrees, SmoothingWidth(seSmooth_)));
-    // A fit that fails is reported without ending the refresh, so the age
-    // chart is still drawn.
-    try {
-        DrawPowerLawFit();
-    } catch (...) {
-        errorBox_.Show(this, CurrentExceptionMessage());
-    }
 }
 
 void TFMain::DrawAgeChart() {

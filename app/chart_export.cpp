@@ -30,13 +30,13 @@ void SaveChartAsMetafile(QWidget& chart, const QString& path) {
     }
 }
 
-ExportPaths ExportPathsFor(const QString& title) {
-    const QString stem = QStringLiteral("data") + QDir::separator() + title;
+ExportPaths ExportPathsFor(const QString& title, const QString& directory) {
+    const QString stem = directory + QDir::separator() + title;
     return {stem + QStringLiteral(".wmf"), stem + QStringLiteral("_age.wmf"), stem + QStringLiteral(".net")};
 }
 
-void ExportChartsAndNetwork(ChartView& degreeChart, ChartView& ageChart, const Graph& graph) {
-    const ExportPaths paths = ExportPathsFor(degreeChart.TitleLine());
+void ExportChartsAndNetwork(ChartView& degreeChart, ChartView& ageChart, const Graph& graph, const QString& directory) {
+    const ExportPaths paths = ExportPathsFor(degreeChart.TitleLine(), directory);
     SaveChartAsMetafile(degreeChart, paths.degreeChart);
     SaveChartAsMetafile(ageChart, paths.ageChart);
     SaveNetworkToFile(graph, LocalPath(paths.network));

@@ -15,14 +15,17 @@ class QWidget;
 namespace nexorin {
 
 // Where the export writes, in the order it writes: "data/<title>.wmf",
-// "data/<title>_age.wmf", "data/<title>.net", with the platform's separator.
+// "data/<title>_age.wmf", "data/<title>.net", with the platform's separator,
+// or the same three names in another directory.
 struct ExportPaths {
     QString degreeChart;
     QString ageChart;
     QString network;
 };
 
-ExportPaths ExportPathsFor(const QString& title);
+inline constexpr const char* kExportDirectory = "data";
+
+ExportPaths ExportPathsFor(const QString& title, const QString& directory = QString::fromLatin1(kExportDirectory));
 
 // A widget as it looks now, recorded as a metafile at its current size;
 // empty when the painting could not be recorded.
@@ -32,11 +35,12 @@ std::string RenderAsMetafile(QWidget& chart);
 // "Cannot create file <path>: <reason>".
 void SaveChartAsMetafile(QWidget& chart, const QString& path);
 
-// Writes the three files in order, each chart as it looks now. The title is
-// the first line of the degree chart's title. The directory is not created.
-// The first chart that cannot be written throws Error "Cannot create file
-// <path>: <reason>"; the files before it stay written, the ones after it are
-// not.
-void ExportChartsAndNetwork(ChartView& degreeChart, ChartView& ageChart, const Graph& graph);
+// Writes the three files in order into the directory, each chart as it looks
+// now. The title is the first line of the degree chart's title. The directory
+// is not created. The first chart that cannot be written throws Error "Cannot
+// create file <path>: <reason>", the path as the directory was given; the
+// files before it stay written, the ones after it are not.
+void ExportChartsAndNetwork(ChartView& degreeChart, ChartView& ageChart, const Graph& graph,
+                            const QString& directory = QString::fromLatin1(kExportDirectory));
 
 }  // namespace nexorin

@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <QWidget>
+#include <utility>
 
 #include "app/chart_export.h"
 #include "app/console_text_codec.h"
@@ -17,11 +18,6 @@
 namespace nexorin {
 
 namespace {
-constexpr int kPngScale = 2;
-
-// Points per inch of a PDF page.
-constexpr qreal kPointsPerInch = 72.0;
-
 // Qt Charts draws a solid line series one segment at a time, and the SVG
 // generator writes each segment as a two-point polyline. Segments that go
 // on where the previous one ended are joined back into one polyline with one
@@ -57,7 +53,54 @@ QByteArray JoinPolylineSegments(const QByteArray& svg) {
     return joined;
 }
 
-QByteArray RenderSvg(QWidget& chart) {
+// Lays the chart out at the picture's size while it is drawn, and back at its
+// own size afterwards. A chart on screen is put back before the window next
+// paints, so the window never shows the other size.
+class FigureLayout {
+public:
+    FigureLayout(QWidget& chart, QSize pixels) : chart_(chart), size_(chart.size()), minimum_(chart.minimumSize()) {
+        if (pixels == size_) return;
+        changed_ = true;
+        chart_.setMinimumSize(1, 1);
+        chart_.resize(pixels);
+    }
+    ~FigureLayout() {
+        if (!changed_) return;
+        chart_.setMinimumSize(minimum_);
+        chart_.resize(size_);
+    }
+    FigureLayout(const FigureLayout&) = delete;
+    FigureLayout& operator=(const FigureLayout&) = delete;
+
+private:
+    QWidget& chart_;
+    QSize size_;
+    QSize minimum_;
+    bool changed_ = false;
+};
+
+// The picture's width and height as the file states them, in millimetres.
+QSizeF Millimetres(const QWidget& chart, const FigureSize& size) {
+    if (!size.IsChartsOwn() && size.unit == FigureUnit::Millimetres) return {size.width, size.height};
+    return QSizeF(chart.size()) * kMillimetresPerInch / chart.logicalDpiX();
+}
+
+// The SVG generator states the size in whole pixels turned into millimetres;
+// a size asked for in millimetres is written as asked.
+QByteArray StateSize(QByteArray svg, QSizeF millimetres) {
+    const qsizetype tag = svg.indexOf("<svg");
+    if (tag < 0) return svg;
+    for (const auto& [name, value] : {std::pair{QByteArray(" width=\""), millimetres.width()},
+                                      std::pair{QByteArray(" height=\""), millimetres.height()}}) {
+        const qsizetype from = svg.indexOf(name, tag);
+        const qsizetype to = from < 0 ? -1 : svg.indexOf('"', from + name.size());
+        if (to < 0) continue;
+        svg.replace(from + name.size(), to - from - name.size(), QByteArray::number(value, 'g', 10) + "mm");
+    }
+    return svg;
+}
+
+QByteArray RenderSvg(QWidget& chart, const FigureSize& size) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QSvgGenerator generator;
@@ -70,33 +113,57 @@ QByteArray RenderSvg(QWidget& chart) {
     if (!painter.begin(&generator)) return {};
     chart.render(&painter);
     painter.end();
-    return JoinPolylineSegments(buffer.data());
+    QByteArray svg = JoinPolylineSegments(buffer.data());
+    if (!size.IsChartsOwn()) svg = StateSize(std::move(svg), Millimetres(chart, size));
+    return svg;
 }
 
-QByteArray RenderPdf(QWidget& chart) {
+QByteArray RenderPdf(QWidget& chart, const FigureSize& size) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     const int dpi = chart.logicalDpiX();
     writer.setResolution(dpi);
-    // One page exactly the chart's size, so one device pixel is one screen pixel.
-    writer.setPageSize(QPageSize(QSizeF(chart.size()) * kPointsPerInch / dpi, QPageSize::Point));
+    // One page exactly the picture's size; the chart fills it.
+    writer.setPageSize(QPageSize(Millimetres(chart, size), QPageSize::Millimeter, {}, QPageSize::ExactMatch));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setCreator(QStringLiteral("Nexorin"));
     QPainter painter;
     if (!painter.begin(&writer)) return {};
+    const QRect page = writer.pageLayout().paintRectPixels(dpi);
+    painter.scale(static_cast<qreal>(page.width()) / chart.width(), static_cast<qreal>(page.height()) / chart.height());
     chart.render(&painter);
     painter.end();
     return buffer.data();
 }
 
-QByteArray RenderPng(QWidget& chart) {
-    QImage image(chart.size() * kPngScale, QImage::Format_ARGB32_Premultiplied);
+// The PNG's pixels: the size asked for at the resolution asked for, so
+// 85 x 60 mm at 300 dpi is 1004 x 709 pixels.
+// chartPixels is the chart's size in the picture, in screen pixels.
+QSize PngPixelSize(QSize chartPixels, const FigureSize& size) {
+    if (!size.IsChartsOwn() && size.unit == FigureUnit::Millimetres) {
+        return {PngPixels(size.width, size.unit, size.pngDpi), PngPixels(size.height, size.unit, size.pngDpi)};
+    }
+    return {PngPixels(chartPixels.width(), FigureUnit::Pixels, size.pngDpi),
+            PngPixels(chartPixels.height(), FigureUnit::Pixels, size.pngDpi)};
+}
+
+bool TooLargeForPng(QSize pixels) { return pixels.width() > kMaxPngPixels || pixels.height() > kMaxPngPixels; }
+
+QByteArray RenderPng(QWidget& chart, const FigureSize& size) {
+    const QSize pixels = PngPixelSize(chart.size(), size);
+    if (TooLargeForPng(pixels)) return {};
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) return {};
-    image.setDevicePixelRatio(kPngScale);
+    // Image viewers and office programs show the picture at its size on paper.
+    const int dotsPerMeter = qRound(size.pngDpi / (kMillimetresPerInch / 1000.0));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
     image.fill(Qt::white);
     QPainter painter;
     if (!painter.begin(&image)) return {};
+    painter.scale(static_cast<qreal>(image.width()) / chart.width(),
+                  static_cast<qreal>(image.height()) / chart.height());
     chart.render(&painter);
     painter.end();
     QBuffer buffer;
@@ -125,11 +192,17 @@ std::optional<ChartImageFormat> ChartImageFormatOf(const QString& path) {
     return std::nullopt;
 }
 
-QByteArray RenderChartImage(QWidget& chart, ChartImageFormat format) {
+QSize FigurePixelSize(const QWidget& chart, const FigureSize& size) {
+    if (size.IsChartsOwn()) return chart.size();
+    return {FigurePixels(size.width, size.unit), FigurePixels(size.height, size.unit)};
+}
+
+QByteArray RenderChartImage(QWidget& chart, ChartImageFormat format, const FigureSize& size) {
+    const FigureLayout layout(chart, FigurePixelSize(chart, size));
     switch (format) {
-        case ChartImageFormat::Svg: return RenderSvg(chart);
-        case ChartImageFormat::Pdf: return RenderPdf(chart);
-        case ChartImageFormat::Png: return RenderPng(chart);
+        case ChartImageFormat::Svg: return RenderSvg(chart, size);
+        case ChartImageFormat::Pdf: return RenderPdf(chart, size);
+        case ChartImageFormat::Png: return RenderPng(chart, size);
         case ChartImageFormat::Wmf: {
             const std::string bytes = RenderAsMetafile(chart);
             return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
@@ -138,13 +211,18 @@ QByteArray RenderChartImage(QWidget& chart, ChartImageFormat format) {
     return {};
 }
 
-void SaveChartImage(QWidget& chart, const QString& path, ChartImageFormat format) {
+void SaveChartImage(QWidget& chart, const QString& path, ChartImageFormat format, const FigureSize& size) {
     if (format == ChartImageFormat::Wmf) {
+        const FigureLayout layout(chart, FigurePixelSize(chart, size));
         SaveChartAsMetafile(chart, path);
         return;
     }
     const std::string target = LocalPath(path);
-    const QByteArray bytes = RenderChartImage(chart, format);
+    if (format == ChartImageFormat::Png && TooLargeForPng(PngPixelSize(FigurePixelSize(chart, size), size))) {
+        throw Error(CannotCreateFileMessage(target) + ": a PNG is drawn with at most " + std::to_string(kMaxPngPixels) +
+                    " pixels a side");
+    }
+    const QByteArray bytes = RenderChartImage(chart, format, size);
     if (bytes.isEmpty()) throw Error(CannotCreateFileMessage(target));
     WriteFileAtomically(target, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMenu>
 #include <QTableView>
 
@@ -12,7 +13,9 @@
 #include "app/chart_view.h"
 #include "app/console_text_codec.h"
 #include "app/degree_table_model.h"
+#include "app/figure_size_widget.h"
 #include "app/main_window.h"
+#include "app/window_texts.h"
 #include "network/atomic_file.h"
 #include "stats/degree_table_csv.h"
 #include "stats/power_law_fit.h"
@@ -63,8 +66,19 @@ void TFMain::CreateChartMenus() {
     QStringList filters;
     for (const ChartFilter& entry : kChartFilters) filters.append(QLatin1String(entry.filter));
     dlgSaveChart_ = SaveDialog(this, "dlgSaveChart", filters);
+    // The figure's size is chosen in the same dialog, below the file name,
+    // which the platform's own dialogs have no room for.
+    dlgSaveChart_->setOption(QFileDialog::DontUseNativeDialog);
+    figureSize_ = new FigureSizeWidget(dlgSaveChart_);
+    if (auto* grid = qobject_cast<QGridLayout*>(dlgSaveChart_->layout())) {
+        grid->addWidget(figureSize_, grid->rowCount(), 0, 1, grid->columnCount());
+    }
     dlgSaveTable_ = SaveDialog(this, "dlgSaveTable", {"CSV (*.csv)"});
     dlgSaveTable_->setDefaultSuffix("csv");
+    dlgExportFolder_ = new QFileDialog(this, "Export Chart and Pajek File To");
+    dlgExportFolder_->setObjectName("dlgExportFolder");
+    dlgExportFolder_->setFileMode(QFileDialog::Directory);
+    dlgExportFolder_->setOption(QFileDialog::ShowDirsOnly);
 
     acFitPowerLaw_ = new QAction("Fit Power Law", this);
     acFitPowerLaw_->setObjectName("acFitPowerLaw");
@@ -77,10 +91,15 @@ void TFMain::CreateChartMenus() {
         QAction* save = menu->addAction("Save Chart As\u2026");
         save->setObjectName(QString(name) + "SaveChartAs");
         connect(save, &QAction::triggered, this, [this, chart] { RunCommand([this, chart] { SaveChartAs(*chart); }); });
+        QAction* exportTo = menu->addAction("Export Chart and Pajek File To\u2026");
+        exportTo->setObjectName(QString(name) + "ExportTo");
+        exportTo->setToolTip(kExportToHint);
+        exportTo->setStatusTip(kExportToHint);
+        connect(exportTo, &QAction::triggered, this, [this] { RunCommand([this] { ExportToFolder(); }); });
         if (withFit) menu->addAction(acFitPowerLaw_);
         QAction* reset = menu->addAction("Reset Zoom");
         reset->setObjectName(QString(name) + "ResetZoom");
-        connect(reset, &QAction::triggered, chart, [chart] { chart->chart()->zoomReset(); });
+        connect(reset, &QAction::triggered, chart, &ChartView::ResetZoom);
         chart->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(chart, &QWidget::customContextMenuRequested, menu,
                 [menu, chart](const QPoint& pos) { menu->popup(chart->mapToGlobal(pos)); });
@@ -100,10 +119,11 @@ void TFMain::CreateChartMenus() {
 }
 
 void TFMain::SaveChartAs(ChartView& chart) {
+    figureSize_->SetScreenSize(chart.size());
     const std::optional<QString> chosen = dialogs_.Execute(*dlgSaveChart_);
     if (!chosen) return;
     const auto [path, format] = ChartTarget(*chosen, dlgSaveChart_->selectedNameFilter());
-    nexorin::SaveChartImage(chart, path, format);
+    nexorin::SaveChartImage(chart, path, format, figureSize_->Size());
 }
 
 void TFMain::SaveDegreeTableAs() {
@@ -115,28 +135,31 @@ void TFMain::SaveDegreeTableAs() {
     file.Commit();
 }
 
+// The fit belongs to the degree table it was made from: a new network or
+// table turns it off (TurnFitOff). A table that cannot be fitted gets the
+// reason in the output console, and the fit stays off.
 void TFMain::acFitPowerLawExecute() {
     if (!acFitPowerLaw_->isChecked()) {
         degreeChart_->SetOverlay({});
         return;
     }
-    fitLinePending_ = true;
+    const std::vector<std::int32_t> degrees = degreeModel_->DegreeColumn(graph_.vertexCount);
+    nexorin::PowerLawFit fit;
     try {
-        DrawPowerLawFit();
-    } catch (...) {
-        acFitPowerLaw_->setChecked(false);  // nothing was fitted, so the fit is not on
-        throw;
+        fit = nexorin::FitPowerLaw(degrees);
+    } catch (const nexorin::PowerLawFitError& reason) {
+        acFitPowerLaw_->setChecked(false);
+        AppendOutput(reason.what());
+        return;
     }
+    QStringList legend;
+    for (const std::string& line : nexorin::PowerLawFitLegendLines(fit)) legend.append(LogicText(line));
+    degreeChart_->SetOverlay(nexorin::PowerLawCurve(fit, LargestDegree(degrees)), legend);
+    AppendOutput(nexorin::PowerLawFitConsoleLine(fit));
 }
 
-void TFMain::DrawPowerLawFit() {
+void TFMain::TurnFitOff() {
     if (acFitPowerLaw_ == nullptr || !acFitPowerLaw_->isChecked()) return;
+    acFitPowerLaw_->setChecked(false);
     degreeChart_->SetOverlay({});
-    const std::vector<std::int32_t> degrees = degreeModel_->DegreeColumn(graph_.vertexCount);
-    const nexorin::PowerLawFit fit = nexorin::FitPowerLaw(degrees);
-    degreeChart_->SetOverlay(nexorin::PowerLawCurve(fit, LargestDegree(degrees)));
-    if (fitLinePending_) {
-        AppendOutput(nexorin::PowerLawFitConsoleLine(fit));
-        fitLinePending_ = false;
-    }
 }

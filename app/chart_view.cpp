@@ -8,11 +8,14 @@
 #include <QLogValueAxis>
 #include <QMouseEvent>
 #include <QTextDocument>
+#include <QTimer>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "app/chart_fit_legend.h"
+#include "app/chart_overlay_clip.h"
 #include "app/chart_title_wrap.h"
 #include "app/fonts.h"
 
@@ -51,6 +54,16 @@ qreal TextItemWidth(const QString& html, const QFont& font, qreal documentMargin
     probe->setHtml(html);
     return probe->boundingRect().width();
 }
+
+// An axis's range, logarithmic or linear.
+std::pair<double, double> RangeOf(const QAbstractAxis* axis) {
+    if (const auto* log = qobject_cast<const QLogValueAxis*>(axis)) return {log->min(), log->max()};
+    if (const auto* value = qobject_cast<const QValueAxis*>(axis)) return {value->min(), value->max()};
+    return {0, 0};
+}
+
+// A zoom's animation runs this long, and a little more is allowed for its start.
+constexpr int kZoomAnimationSlackMs = 250;
 }  // namespace
 
 ChartView::ChartView(const QString& objectName, const QString& seriesName, QWidget* parent) : QChartView(parent) {
@@ -63,8 +76,12 @@ ChartView::ChartView(const QString& objectName, const QString& seriesName, QWidg
     chart->setTitle(QString());
     chart->setTitleFont(ArialFont(16, true));
     chart->setTitleBrush(Qt::blue);
-    chart->setAnimationOptions(QChart::GridAxisAnimations);
+    chart->setAnimationOptions(QChart::NoAnimation);  // see AnimateZoom
     setChart(chart);
+    animationEnd_ = new QTimer(this);
+    animationEnd_->setSingleShot(true);
+    connect(animationEnd_, &QTimer::timeout, this,
+            [this] { QChartView::chart()->setAnimationOptions(QChart::NoAnimation); });
     baseMargins_ = chart->margins();
     setRenderHint(QPainter::Antialiasing);
     setRubberBand(QChartView::RectangleRubberBand);  // drag a rectangle to zoom, right click to zoom out
@@ -77,6 +94,33 @@ ChartView::ChartView(const QString& objectName, const QString& seriesName, QWidg
     ApplyAxes();
     connect(chart, &QChart::plotAreaChanged, this, &ChartView::UpdateEnvelope);
     connect(chart, &QChart::plotAreaChanged, this, &ChartView::TurnCrowdedLabels);
+    connect(chart, &QChart::plotAreaChanged, this, &ChartView::PlaceLegend);
+}
+
+void ChartView::AnimateZoom(const std::function<void()>& zoom) {
+    chart()->setAnimationOptions(QChart::GridAxisAnimations);
+    zoom();
+    animationEnd_->start(chart()->animationDuration() + kZoomAnimationSlackMs);
+}
+
+void ChartView::StopAnimation() {
+    if (chart()->animationOptions() == QChart::NoAnimation) return;
+    animationEnd_->stop();
+    chart()->setAnimationOptions(QChart::NoAnimation);  // stops a running animation where it is
+    // Lays the axes out for their ranges now, not where the animation stopped.
+    if (QGraphicsLayout* layout = chart()->layout()) {
+        layout->invalidate();
+        layout->activate();
+    }
+}
+
+void ChartView::ResetZoom() {
+    AnimateZoom([this] { chart()->zoomReset(); });
+}
+
+void ChartView::mouseReleaseEvent(QMouseEvent* event) {
+    // The rubber band zooms in on a left button release and out on a right one.
+    AnimateZoom([this, event] { QChartView::mouseReleaseEvent(event); });
 }
 
 void ChartView::SetPoints(const std::vector<nexorin::ChartPoint>& points) {
@@ -88,6 +132,7 @@ void ChartView::SetPoints(const std::vector<nexorin::ChartPoint>& points) {
         all.append(QPointF(p.x, p.y));
         if (p.x > 0 && p.y > 0) positive.append(QPointF(p.x, p.y));
     }
+    StopAnimation();
     PrepareForPoints(all.size());
     series_->replace(all);
     logSeries_->replace(positive);
@@ -102,6 +147,7 @@ void ChartView::SetLogarithmic(bool logarithmic) {
 }
 
 void ChartView::ApplyAxes() {
+    StopAnimation();
     QChart* c = chart();
     for (QAbstractAxis* axis : c->axes()) {
         c->removeAxis(axis);
@@ -134,6 +180,13 @@ void ChartView::ApplyAxes() {
         connect(x, &QLogValueAxis::rangeChanged, this, &ChartView::TurnCrowdedLabels);
     if (auto* x = qobject_cast<QValueAxis*>(axisX))
         connect(x, &QValueAxis::rangeChanged, this, &ChartView::TurnCrowdedLabels);
+    // A zoom changes the ranges, and the fitted curve is cut to them again.
+    for (QAbstractAxis* axis : {axisX, axisY}) {
+        if (auto* log = qobject_cast<QLogValueAxis*>(axis))
+            connect(log, &QLogValueAxis::rangeChanged, this, &ChartView::ClipOverlay);
+        if (auto* value = qobject_cast<QValueAxis*>(axis))
+            connect(value, &QValueAxis::rangeChanged, this, &ChartView::ClipOverlay);
+    }
     axisX->setObjectName(objectName() + "BottomAxis");
     axisY->setObjectName(objectName() + "LeftAxis");
     axisY->setTitleFont(ArialFont(19, true));
@@ -153,14 +206,15 @@ void ChartView::ApplyAxes() {
         overlay_->attachAxis(axisX);
         overlay_->attachAxis(axisY);
     }
-    SetOverlay(std::vector<nexorin::ChartPoint>(overlayPoints_));
     FitAxes();
     WatchForEnvelope();
     UpdateEnvelope();
 }
 
-void ChartView::SetOverlay(const std::vector<nexorin::ChartPoint>& points) {
+void ChartView::SetOverlay(const std::vector<nexorin::ChartPoint>& points, const QStringList& legend) {
     overlayPoints_ = points;
+    delete legend_;
+    legend_ = nullptr;
     if (points.empty()) {
         if (overlay_ != nullptr) {
             chart()->removeSeries(overlay_);
@@ -179,11 +233,60 @@ void ChartView::SetOverlay(const std::vector<nexorin::ChartPoint>& points) {
         chart()->addSeries(overlay_);
         for (QAbstractAxis* axis : chart()->axes()) overlay_->attachAxis(axis);
     }
-    QList<QPointF> drawn;
-    for (const nexorin::ChartPoint& p : points) {
-        if (!logarithmic_ || (p.x > 0 && p.y > 0)) drawn.append(QPointF(p.x, p.y));
+    if (!legend.isEmpty()) legend_ = new ChartFitLegend(legend, overlay_->pen(), chart());
+    ClipOverlay();
+}
+
+QStringList ChartView::OverlayLegend() const { return legend_ != nullptr ? legend_->Lines() : QStringList(); }
+
+void ChartView::ClipOverlay() {
+    if (overlay_ == nullptr) return;
+    const QList<QAbstractAxis*> bottom = chart()->axes(Qt::Horizontal);
+    const QList<QAbstractAxis*> left = chart()->axes(Qt::Vertical);
+    if (bottom.isEmpty() || left.isEmpty()) return;
+    const auto [fromX, toX] = RangeOf(bottom.front());
+    const auto [fromY, toY] = RangeOf(left.front());
+    overlay_->replace(
+        ClipCurveToRanges(overlayPoints_, QRectF(QPointF(fromX, fromY), QPointF(toX, toY)), logarithmic_));
+    PlaceLegend();
+}
+
+// The legend goes into the corner of the plot area where it hides the least
+// of the lines (the points and segments under it), the top right one first.
+void ChartView::PlaceLegend() {
+    if (legend_ == nullptr) return;
+    const QRectF plot = chart()->plotArea();
+    const QSizeF size = legend_->boundingRect().size();
+    std::vector<QList<QPointF>> lines;
+    for (QLineSeries* series : {DrawnSeries(), overlay_}) {
+        if (series == nullptr || !chart()->series().contains(series)) continue;
+        const QList<QPointF> points = series->points();
+        // At most a few thousand points are looked at, evenly spread.
+        const qsizetype step = std::max<qsizetype>(1, points.size() / 4000);
+        QList<QPointF> drawn;
+        for (qsizetype i = 0; i < points.size(); i += step) drawn.append(chart()->mapToPosition(points[i], series));
+        lines.push_back(std::move(drawn));
     }
-    overlay_->replace(drawn);
+    int least = -1;
+    for (const int corner : {0, 1, 2, 3}) {
+        legend_->PlaceIn(plot, corner);
+        const QRectF covered(legend_->pos(), size);
+        int hidden = 0;
+        for (const QList<QPointF>& line : lines) {
+            for (qsizetype i = 0; i < line.size(); ++i) {
+                if (covered.contains(line[i])) ++hidden;
+                if (i > 0 &&
+                    !ClipCurveToRanges({{line[i - 1].x(), line[i - 1].y()}, {line[i].x(), line[i].y()}}, covered, false)
+                         .isEmpty())
+                    ++hidden;
+            }
+        }
+        if (least < 0 || hidden < least) {
+            least = hidden;
+            legendCorner_ = corner;
+        }
+    }
+    legend_->PlaceIn(plot, legendCorner_);
 }
 
 void ChartView::FitAxes() {
@@ -225,6 +328,7 @@ void ChartView::FitAxes() {
         fit(left.front(), minY, maxY);
     }
     TurnCrowdedLabels();
+    ClipOverlay();  // the ranges may be the same as before, and then no signal comes
 }
 
 void ChartView::TurnCrowdedLabels() {
@@ -255,6 +359,40 @@ void ChartView::TurnCrowdedLabels() {
     constexpr qreal kPadding = 5;
     const int angle = widest + 2 * kPadding > width / std::max<qreal>(1, ticks) ? -90 : 0;
     if (axis->labelsAngle() != angle) axis->setLabelsAngle(angle);
+    ThinCrowdedPowers();
+}
+
+// Qt Charts gives each label of a logarithmic axis an equal share of the
+// axis and cuts a taller one to "...". A small figure has room for fewer
+// labels than there are powers of 2: the labels then go to every 2nd, 4th,
+// ... power (the axis's base becomes 4, 8, ...), and at the window's usual
+// sizes the base stays 2.
+void ChartView::ThinCrowdedPowers() {
+    if (!logarithmic_) return;
+    const QRectF plot = chart()->plotArea();
+    for (QAbstractAxis* axis : chart()->axes()) {
+        auto* log = qobject_cast<QLogValueAxis*>(axis);
+        if (log == nullptr || !(log->min() > 0) || !(log->max() > log->min())) continue;
+        const bool vertical = log->orientation() == Qt::Vertical;
+        const qreal room = vertical ? plot.height() : plot.width();
+        if (!(room > 0)) continue;
+        // A label's height with the text item's margins and the axis's padding.
+        constexpr qreal kLabelMargins = 16;
+        const qreal upright = QFontMetricsF(log->labelsFont()).height() + kLabelMargins;
+        const bool turned = vertical || log->labelsAngle() != 0;
+        if (!turned) {
+            if (log->base() != 2) log->setBase(2);
+            continue;
+        }
+        const double powers = std::log2(log->max() / log->min());
+        int exponent = 1;
+        while (exponent < 16 && (std::floor(powers / exponent + 1e-9) + 1) * upright > room) ++exponent;
+        const qreal base = std::exp2(exponent);
+        if (log->base() != base) {
+            log->setBase(base);
+            log->setMinorTickCount(exponent == 1 ? -1 : 0);
+        }
+    }
 }
 
 void ChartView::SetTitle(const QString& title) {
@@ -266,6 +404,7 @@ void ChartView::SetTitle(const QString& title) {
 QString ChartView::TitleLine() const { return title_.section(u'\n', 0, 0); }
 
 void ChartView::resizeEvent(QResizeEvent* event) {
+    StopAnimation();
     QChartView::resizeEvent(event);
     LayOutTitle();
 }

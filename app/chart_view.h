@@ -9,12 +9,15 @@
 #include <QMargins>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "stats/chart_points.h"
 
+class ChartFitLegend;
 class QGraphicsTextItem;
 class QLineSeries;
+class QTimer;
 
 class ChartView : public QChartView {
     Q_OBJECT
@@ -38,9 +41,18 @@ public:
     int DrawnTitlePixelSize() const { return drawnTitlePixelSize_; }
 
     // A second curve over the data, dashed in another colour, on the same
-    // axes (the axes stay fitted to the data). Empty points remove it.
-    void SetOverlay(const std::vector<nexorin::ChartPoint>& points);
+    // axes (the axes stay fitted to the data), with a small legend of the
+    // given lines when there are any. The series draws the part of the curve
+    // inside the axes' ranges, so no picture shows it beyond the plot area.
+    // Empty points remove the curve and its legend.
+    void SetOverlay(const std::vector<nexorin::ChartPoint>& points, const QStringList& legend = {});
     QLineSeries* OverlaySeries() const { return overlay_; }
+    const std::vector<nexorin::ChartPoint>& OverlayPoints() const { return overlayPoints_; }
+    // The legend's lines; empty while no legend is shown.
+    QStringList OverlayLegend() const;
+
+    // Zooms back out to the whole data, animated as every zoom is.
+    void ResetZoom();
 
     QLineSeries* Series() const { return series_; }
     QLineSeries* DrawnSeries() const { return logarithmic_ ? logSeries_ : series_; }
@@ -50,9 +62,18 @@ signals:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The axes animate a zoom only: a new network, a smoothing change or a
+    // resize shows its final axes at once, so the tick labels always match
+    // the line. Stopping ends a zoom's animation where it is, and the axes
+    // are laid out again for their ranges.
+    void AnimateZoom(const std::function<void()>& zoom);
+    void StopAnimation();
+    void ClipOverlay();
+    void PlaceLegend();
     void ApplyAxes();
     // Fits both axes to the drawn points: whole powers of 2 on logarithmic
     // axes, rounded ends from 0 on linear ones.
@@ -62,6 +83,7 @@ private:
     // Turns the bottom axis's labels upright when they would not fit side by
     // side, where Qt Charts would cut every one of them to "1...".
     void TurnCrowdedLabels();
+    void ThinCrowdedPowers();
     // Draws a line of more points than pixel columns by its envelope
     // (chart_envelope.cpp); the series keep every point.
     void UpdateEnvelope();
@@ -77,6 +99,9 @@ private:
     QGraphicsTextItem* wrappedTitle_ = nullptr;
     QLineSeries* overlay_ = nullptr;
     std::vector<nexorin::ChartPoint> overlayPoints_;
+    ChartFitLegend* legend_ = nullptr;
+    int legendCorner_ = 0;
+    QTimer* animationEnd_ = nullptr;
 
     QLineSeries* series_;
     QLineSeries* logSeries_;

@@ -29,6 +29,7 @@ void CollapseSplitter::Toggle() {
 void CollapseSplitter::UpdateArrow() {
     button_->setArrowType(IsCollapsed() ? Qt::RightArrow : Qt::LeftArrow);
     button_->setToolTip(IsCollapsed() ? tr("Show the side panel") : tr("Hide the side panel"));
+    button_->setAccessibleName(button_->toolTip());  // an arrow has no text of its own
 }
 
 void CollapseSplitter::resizeEvent(QResizeEvent* event) {

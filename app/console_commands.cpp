@@ -32,11 +32,15 @@ QString TFMain::StatusText() const { return statusText_->text(); }
 void TFMain::acLoadDataFileExecute() {
     const std::optional<QString> chosen = dialogs_.ExecuteOpen();
     if (!chosen) return;
+    LoadIntoInput(*chosen);
+}
+
+void TFMain::LoadIntoInput(const QString& file) {
     // Nothing comes back when the file holds the console's text already.
-    if (std::optional<std::string> text = ReadConsoleFile(LocalPath(*chosen), InputBytes())) {
+    if (std::optional<std::string> text = ReadConsoleFile(LocalPath(file), InputBytes())) {
         SetInputText(std::move(*text));
     }
-    loadedFile_ = *chosen;
+    loadedFile_ = file;
     loadedRevision_ = input_->Revision();
 }
 

@@ -1,18 +1,23 @@
 #include "app/console_edit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
+#include <QUrl>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <exception>
 
+#include "app/console_accessible.h"
 #include "app/console_text_codec.h"
 
 namespace {
@@ -40,11 +45,14 @@ ConsoleEdit::ConsoleEdit(QWidget* parent) : QAbstractScrollArea(parent) {
     // The console paints its own background, in its own Base colour.
     viewport()->setAutoFillBackground(false);
     UpdateMetrics();
+    InstallConsoleAccessibility();
 }
 
 // --- Whole text ------------------------------------------------------------
 
 void ConsoleEdit::SetBytes(std::string crlfText) {
+    const bool listened = QAccessible::isActive();
+    const QString before = listened ? toPlainText() : QString();
     buffer_.Assign(std::move(crlfText));
     ++revision_;
     cursor_ = anchor_ = 0;
@@ -55,6 +63,10 @@ void ConsoleEdit::SetBytes(std::string crlfText) {
     horizontalScrollBar()->setValue(0);
     UpdateScrollBars();
     viewport()->update();
+    if (listened) {
+        QAccessibleTextUpdateEvent changed(this, 0, before, toPlainText());
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void ConsoleEdit::AppendBytes(std::string_view crlfText) {
@@ -63,7 +75,9 @@ void ConsoleEdit::AppendBytes(std::string_view crlfText) {
     added.reserve(crlfText.size() + 2);
     if (buffer_.Size() > 0) added = "\r\n";
     added.append(crlfText);
-    buffer_.Replace(buffer_.Size(), 0, added);
+    const std::size_t end = buffer_.Size();
+    buffer_.Replace(end, 0, added);
+    NotifyReplaced(end, {}, added);
     ++revision_;
     UpdateScrollBars();
     if (atBottom) verticalScrollBar()->setValue(verticalScrollBar()->maximum());
@@ -212,6 +226,7 @@ void ConsoleEdit::MoveCursor(std::size_t position, bool select) {
     if (!undo_.empty()) undo_.back().typing = false;
     EnsureCursorVisible();
     viewport()->update();
+    NotifyCursorMoved();
 }
 
 void ConsoleEdit::SetSelection(std::size_t anchor, std::size_t cursor) {
@@ -231,10 +246,115 @@ QString ConsoleEdit::SelectedText() const {
     return ConsoleTextFromBytes(buffer_.Slice(from, std::max(anchor_, cursor_) - from));
 }
 
+// --- Character offsets -----------------------------------------------------
+// Every break is the two bytes "\r\n" and one character "\n", so a position
+// on line L is L characters further on than its offset.
+
+std::size_t ConsoleEdit::CharacterOffset(std::size_t position) const {
+    position = Snapped(std::min(position, buffer_.Size()));
+    return position - buffer_.LineOf(position);
+}
+
+std::size_t ConsoleEdit::BytePosition(std::size_t offset) const {
+    // The last line whose start is at or before the offset.
+    std::size_t low = 0;
+    std::size_t high = buffer_.LineCount() - 1;
+    while (low < high) {
+        const std::size_t middle = low + (high - low + 1) / 2;
+        if (buffer_.LineStart(middle) - middle <= offset) {
+            low = middle;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return std::min(offset + low, buffer_.LineEnd(low));
+}
+
+QString ConsoleEdit::TextBetween(std::size_t from, std::size_t to) const {
+    from = Snapped(std::min(from, buffer_.Size()));
+    to = Snapped(std::min(to, buffer_.Size()));
+    if (to <= from) return {};
+    return ConsoleTextFromBytes(buffer_.Slice(from, to - from));
+}
+
+void ConsoleEdit::ShowPosition(std::size_t position) {
+    const std::size_t cursor = cursor_;
+    cursor_ = Snapped(std::min(position, buffer_.Size()));
+    EnsureCursorVisible();
+    cursor_ = cursor;
+    viewport()->update();
+}
+
+void ConsoleEdit::NotifyCursorMoved() {
+    if (!QAccessible::isActive()) return;
+    QAccessibleTextCursorEvent moved(this, static_cast<int>(CharacterOffset(cursor_)));
+    QAccessible::updateAccessibility(&moved);
+}
+
+void ConsoleEdit::NotifyReplaced(std::size_t position, const std::string& removed, std::string_view inserted) {
+    if (!QAccessible::isActive()) return;
+    const int offset = static_cast<int>(CharacterOffset(position));
+    if (!removed.empty()) {
+        QAccessibleTextRemoveEvent gone(this, offset, ConsoleTextFromBytes(removed));
+        QAccessible::updateAccessibility(&gone);
+    }
+    if (!inserted.empty()) {
+        QAccessibleTextInsertEvent added(this, offset, ConsoleTextFromBytes(inserted));
+        QAccessible::updateAccessibility(&added);
+    }
+}
+
+// --- Dropped files ---------------------------------------------------------
+
+namespace {
+// The first local file among the dragged items, or an empty name.
+QString DroppedFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls()) return {};
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) return url.toLocalFile();
+    }
+    return {};
+}
+}  // namespace
+
+void ConsoleEdit::SetAcceptsFileDrops(bool accepts) {
+    acceptsFileDrops_ = accepts;
+    setAcceptDrops(accepts);
+    viewport()->setAcceptDrops(accepts);
+}
+
+void ConsoleEdit::dragEnterEvent(QDragEnterEvent* event) {
+    if (acceptsFileDrops_ && !DroppedFile(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+        return;
+    }
+    event->ignore();
+}
+
+void ConsoleEdit::dragMoveEvent(QDragMoveEvent* event) {
+    if (acceptsFileDrops_ && !DroppedFile(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+        return;
+    }
+    event->ignore();
+}
+
+void ConsoleEdit::dropEvent(QDropEvent* event) {
+    const QString file = acceptsFileDrops_ ? DroppedFile(event->mimeData()) : QString();
+    if (file.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    emit FileDropped(file);
+}
+
 // --- Editing ---------------------------------------------------------------
 
 void ConsoleEdit::Apply(std::size_t position, std::size_t length, std::string_view text) {
+    const std::string removed = QAccessible::isActive() ? buffer_.Slice(position, length) : std::string();
     buffer_.Replace(position, length, text);
+    NotifyReplaced(position, removed, text);
     ++revision_;
     UpdateScrollBars();
     viewport()->update();
@@ -274,6 +394,12 @@ void ConsoleEdit::InsertBytes(std::string_view bytes, bool typing) {
     }
     MoveCursor(from + bytes.size(), false);
     undo_.back().typing = typing;
+}
+
+void ConsoleEdit::ReplaceRange(std::size_t from, std::size_t to, std::string_view crlfBytes) {
+    anchor_ = Snapped(std::min(from, buffer_.Size()));
+    cursor_ = Snapped(std::min(to, buffer_.Size()));
+    InsertBytes(crlfBytes);
 }
 
 void ConsoleEdit::RemoveRange(std::size_t from, std::size_t to) {

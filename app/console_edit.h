@@ -10,6 +10,10 @@
 // to select and Ctrl for words and the whole text; mouse selection (drag,
 // shift+click, double click for a word); copy, cut, paste, undo, redo and
 // select all by their standard keys and by the right-click menu.
+//
+// Screen readers read it through Qt's accessible text interfaces
+// (console_accessible.cpp), with "\n" between lines; a console that offers
+// editing takes edits that way too.
 
 #include <QAbstractScrollArea>
 #include <QString>
@@ -51,6 +55,13 @@ public:
     void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
     LineWrapMode lineWrapMode() const { return NoWrap; }
 
+    // Whether assistive tools may edit the text (the input console).
+    bool OffersAccessibleEditing() const { return accessibleEditing_ && !readOnly_; }
+    void SetOffersAccessibleEditing(bool offers) { accessibleEditing_ = offers; }
+
+    // A file dragged onto the console is taken (FileDropped) instead of text.
+    void SetAcceptsFileDrops(bool accepts);
+
     // Cursor and selection as byte positions; the selection runs between
     // the anchor and the cursor.
     std::size_t CursorPosition() const { return cursor_; }
@@ -59,9 +70,25 @@ public:
     QString SelectedText() const;
     // Where the cursor shows when at position, in viewport coordinates.
     QRect CursorRect(std::size_t position) const;
+    // Replaces the bytes between two positions, as one undo step, as typing
+    // over a selection does; the cursor ends after the new bytes.
+    void ReplaceRange(std::size_t from, std::size_t to, std::string_view crlfBytes);
+    // Where a byte position falls in the text with "\n" breaks, and back.
+    std::size_t CharacterOffset(std::size_t position) const;
+    std::size_t BytePosition(std::size_t offset) const;
+    std::size_t CharacterCount() const { return CharacterOffset(buffer_.Size()); }
+    // The bytes between two positions, as text with "\n" breaks.
+    QString TextBetween(std::size_t from, std::size_t to) const;
+    // The caret position nearest to a point of the viewport.
+    std::size_t PositionAt(const QPoint& point) const;
+    // Scrolls so that the position shows.
+    void ShowPosition(std::size_t position);
     bool IsUndoAvailable() const { return !undo_.empty(); }
     bool IsRedoAvailable() const { return !redo_.empty(); }
     int FirstVisibleLine() const;
+
+signals:
+    void FileDropped(const QString& file);
 
 public slots:
     void undo();
@@ -85,6 +112,9 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // One edit as undo and redo replay it.
@@ -97,6 +127,9 @@ private:
         bool typing = false;  // a typed character, merged with the next one
     };
 
+    // Tells assistive tools about a change, only while one listens.
+    void NotifyCursorMoved();
+    void NotifyReplaced(std::size_t position, const std::string& removed, std::string_view inserted);
     void UpdateMetrics();
     void UpdateScrollBars();
     void EnsureCursorVisible();
@@ -116,7 +149,6 @@ private:
     std::size_t WordStart(std::size_t position) const;
     std::size_t ColumnOf(std::size_t position) const;
     std::size_t PositionAtColumn(std::size_t line, std::size_t column) const;
-    std::size_t PositionAt(const QPoint& point) const;
     int VisibleRows() const;
     bool HasSelection() const { return anchor_ != cursor_; }
 
@@ -130,6 +162,8 @@ private:
     std::vector<Edit> redo_;
     bool tabChangesFocus_ = true;
     bool readOnly_ = false;
+    bool accessibleEditing_ = false;
+    bool acceptsFileDrops_ = false;
     bool selecting_ = false;
     qreal columnWidth_ = 8;
     int lineHeight_ = 14;

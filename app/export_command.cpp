@@ -1,6 +1,7 @@
 // Export Chart and Pajek File, reached from its action and from a double
 // click on either chart; which chart was clicked makes no difference.
 
+#include <QDir>
 #include <QTabWidget>
 
 #include "app/chart_export.h"
@@ -23,8 +24,18 @@ void FitHiddenChart(ChartView& chart, const QTabWidget& pages) {
 
 void TFMain::acExportExecute() { CHARTDblClick(); }
 
-void TFMain::CHARTDblClick() {
+// The directory "data" of the working directory, named in full so that an
+// error says which folder was tried.
+void TFMain::CHARTDblClick() { ExportInto(QDir::current().absoluteFilePath(nexorin::kExportDirectory)); }
+
+void TFMain::ExportInto(const QString& directory) {
     FitHiddenChart(*degreeChart_, *pages_);
     FitHiddenChart(*ageChart_, *pages_);
-    nexorin::ExportChartsAndNetwork(*degreeChart_, *ageChart_, graph_);
+    nexorin::ExportChartsAndNetwork(*degreeChart_, *ageChart_, graph_, QDir::toNativeSeparators(directory));
+}
+
+void TFMain::ExportToFolder() {
+    const std::optional<QString> folder = dialogs_.Execute(*dlgExportFolder_);
+    if (!folder) return;
+    ExportInto(*folder);
 }

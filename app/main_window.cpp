@@ -41,7 +41,8 @@ void TFMain::RunCommand(const std::function<void()>& command) {
     try {
         command();
     } catch (const nexorin::CommandCancelled&) {
-        // Cancelled by the user: the command simply ends.
+        // Cancelled by the user: the command ends and says so.
+        AppendOutput(kCancelledLine);
     } catch (...) {
         failure = CurrentExceptionMessage();
     }

@@ -31,6 +31,7 @@ class ChartView;
 class CollapseSplitter;
 class ConsoleEdit;
 class DegreeTableModel;
+class FigureSizeWidget;
 class SpinEdit;
 class TFAbout;
 
@@ -106,6 +107,13 @@ private:
     void SetInputText(std::string crlfText);
     void AppendOutput(const std::string& text);
     void SetStatusText(const QString& text);
+    // Load Data File without its dialog: also a file dropped on the input console.
+    void LoadIntoInput(const QString& file);
+
+    // Export Chart and Pajek File into a directory; Export Chart and Pajek
+    // File To... asks for it first (export_command.cpp).
+    void ExportInto(const QString& directory);
+    void ExportToFolder();
 
     // Shows a generator's lines, status, title and refreshed views.
     void ShowGeneratorOutcome(const nexorin::GeneratorOutcome& outcome);
@@ -115,7 +123,8 @@ private:
     void SaveChartAs(ChartView& chart);
     void SaveDegreeTableAs();
     void acFitPowerLawExecute();
-    void DrawPowerLawFit();
+    // Removes the fit and its legend and unticks Fit Power Law.
+    void TurnFitOff();
 
     nexorin::Graph graph_;
     FileDialogs dialogs_;
@@ -161,9 +170,10 @@ private:
     QMenu* popupAgeChart_ = nullptr;
     QMenu* popupDegreeTable_ = nullptr;
     QFileDialog* dlgSaveChart_ = nullptr;
+    FigureSizeWidget* figureSize_ = nullptr;
     QFileDialog* dlgSaveTable_ = nullptr;
+    QFileDialog* dlgExportFolder_ = nullptr;
     QAction* acFitPowerLaw_ = nullptr;
-    bool fitLinePending_ = false;  // the table was refilled since the fit's last console line
 
     QAction* acLoadDataFile_ = nullptr;
     QAction* acSaveDataFile_ = nullptr;

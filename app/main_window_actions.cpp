@@ -3,6 +3,7 @@
 // the menus list them; each runs its action.
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -10,9 +11,12 @@
 #include "app/main_window.h"
 
 namespace {
+// The item shows and answers its action's shortcut. The action itself belongs
+// to no widget, so its shortcut is only ever taken by the item.
 QAction* AddItem(QMenu* menu, const char* name, QAction* action) {
     QAction* item = menu->addAction(action->text());
     item->setObjectName(name);
+    item->setShortcut(action->shortcut());
     item->setStatusTip(action->statusTip());
     item->setToolTip(action->toolTip());
     QObject::connect(item, &QAction::triggered, action, [action] { action->trigger(); });
@@ -21,6 +25,7 @@ QAction* AddItem(QMenu* menu, const char* name, QAction* action) {
 
 void AddSeparator(QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(name); }
 
+// The caption's "&" marks the letter that opens the menu with Alt.
 QMenu* AddMenu(QMenuBar* bar, const char* name, const char* caption) {
     QMenu* menu = bar->addMenu(caption);
     menu->setObjectName(name);
@@ -54,12 +59,16 @@ QPushButton* TFMain::MakeActionButton(QAction* action, const char* name, const c
 void TFMain::CreateActions() {
     acLoadDataFile_ = MakeAction("acLoadDataFile", "Load Data File", "", "", &TFMain::acLoadDataFileExecute);
     acSaveDataFile_ = MakeAction("acSaveDataFile", "Save Data File", "", "", &TFMain::acSaveDataFileExecute);
+    // The usual keys of a desktop program; the other commands have none.
+    acLoadDataFile_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    acSaveDataFile_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     ac2Satisfiability_ = MakeAction("ac2Satisfiability", "2 Satisfiability (2SAT)", "Algorithms", "2 Satisfiability",
                                     &TFMain::ac2SatisfiabilityExecute);
     acStronglyConnectedComponents_ =
         MakeAction("acStronglyConnectedComponents", "Strongly Connected Components", "Algorithms",
                    "Strongly Connected Components", &TFMain::acStronglyConnectedComponentsExecute);
     acQuit_ = MakeAction("acQuit", "Quit", "", "", &TFMain::acQuitExecute);
+    acQuit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     acAbout_ = MakeAction("acAbout", "About", "", "", &TFMain::acAboutExecute);
     acClearOutput_ = MakeAction("acClearOutput", "Clear Output Console", "", "", &TFMain::acClearOutputExecute);
     acBiconnectedComponents_ = MakeAction("acBiconnectedComponents", "Biconnected Components", "Algorithms",
@@ -88,13 +97,13 @@ void TFMain::CreateMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName("MainMenu");
 
-    QMenu* file = AddMenu(bar, "piFile", "File");
+    QMenu* file = AddMenu(bar, "piFile", "&File");
     AddItem(file, "piLoadDataFile", acLoadDataFile_);
     AddItem(file, "piSaveDataFile", acSaveDataFile_);
     AddSeparator(file, "N1");
     AddItem(file, "piQuit", acQuit_);
 
-    QMenu* graph = AddMenu(bar, "piGraph", "Graph");
+    QMenu* graph = AddMenu(bar, "piGraph", "&Graph");
     AddItem(graph, "piLoadNetwork", acCreateNetworkFromInput_);
     AddItem(graph, "piShowDegreeStatistics", acShowDegreeStatistics_);
     AddItem(graph, "piSaveNetwork", acSaveNetwork_);
@@ -105,7 +114,7 @@ void TFMain::CreateMenus() {
     AddSeparator(graph, "N3");
     AddItem(graph, "ExportChartandPajekFile1", acExport_);
 
-    // Present and wired, but not offered in this layout.
+    // Present and wired, but not offered in this layout: no letter opens it.
     QMenu* algorithms = AddMenu(bar, "piAlgorithms", "Algorithms");
     AddItem(algorithms, "piSolve2SAT", ac2Satisfiability_);
     AddItem(algorithms, "piStronglyConnectedComponents", acStronglyConnectedComponents_);
@@ -113,7 +122,7 @@ void TFMain::CreateMenus() {
     AddItem(algorithms, "piMaximalIndependentSet", acMaximalIndependentSet_);
     algorithms->menuAction()->setVisible(false);
 
-    QMenu* help = AddMenu(bar, "piHelp", "Help");
+    QMenu* help = AddMenu(bar, "piHelp", "&Help");
     AddItem(help, "piAbout", acAbout_);
 
     popupOutput_ = new QMenu(this);

@@ -26,6 +26,7 @@
 
 namespace {
 constexpr int kPanelWidth = 277;
+constexpr int kPageFrameMargin = 2;
 
 QLabel* RightAlignedLabel(const char* name, const char* caption, QWidget* parent) {
     auto* label = new QLabel(caption, parent);
@@ -77,7 +78,9 @@ void TFMain::BuildLayout() {
     auto* central = new QWidget(this);
     central->setObjectName("Central");
     auto* row = new QHBoxLayout(central);
-    row->setContentsMargins(0, 0, 0, 0);
+    // The pages' frame keeps clear of the window's right edge, where a window
+    // frame or a rounding of the restored size would cut its border.
+    row->setContentsMargins(0, 0, kPageFrameMargin, 0);
     row->setSpacing(0);
 
     scrollMax_ = new BandContainer(kPanelWidth, central);
@@ -178,15 +181,18 @@ QWidget* TFMain::BuildQuorvelBand() {
     QPushButton* btCreateNetwork = MakeActionButton(acCreateScaleFreeGraph_, "btCreateNetwork", "", body);
     QPushButton* btCreateBiologicalGraph =
         MakeActionButton(acCreateBiologicalGraph_, "btCreateBiologicalGraph", "", body);
-    QPushButton* btExport = MakeActionButton(acExport_, "btExport",
-                                             "Saves into a directory named \"data\" under program's executable", body);
+    QPushButton* btExport = MakeActionButton(acExport_, "btExport", kExportHint, body);
     for (QPushButton* button : {btCreateRandomGraph, btCreateNetwork, btCreateBiologicalGraph, btExport}) {
         button->setFont(ArialFont(16, true));
     }
 
     int row = 0;
+    // A screen reader names each control after its label.
     auto labelled = [&](const char* name, const char* caption, QWidget* control) {
-        grid->addWidget(RightAlignedLabel(name, caption, body), row, 0);
+        QLabel* label = RightAlignedLabel(name, caption, body);
+        label->setBuddy(control);
+        control->setAccessibleName(caption);
+        grid->addWidget(label, row, 0);
         grid->addWidget(control, row, 1);
         ++row;
     };
@@ -241,6 +247,7 @@ QWidget* TFMain::BuildPages() {
     input_ = Console("INPUT", pages_);
     input_->setTabChangesFocus(false);       // the Tab key types a tab
     input_->setFocusPolicy(Qt::ClickFocus);  // and focus tabbing skips it
+    input_->SetOffersAccessibleEditing(true);
     pages_->addTab(Sheet("tabInput", input_, pages_), "INPUT CONSOLE");
 
     output_ = Console("OUTPUT", pages_);
@@ -273,11 +280,20 @@ QWidget* TFMain::BuildPages() {
     tabAgeGraph_ = Sheet("tabAgeGraph", ageChart_, pages_);
     pages_->addTab(tabAgeGraph_, "Age / Degree Graph");
 
+    // The pages' captions name what they hold for a screen reader.
+    for (int page = 0; page < pages_->count(); ++page) {
+        QWidget* content = pages_->widget(page)->layout()->itemAt(0)->widget();
+        content->setAccessibleName(pages_->tabText(page));
+    }
+
     pages_->setCurrentWidget(tabAgeGraph_);
     return pages_;
 }
 
 void TFMain::ConnectEvents() {
+    input_->SetAcceptsFileDrops(true);
+    connect(input_, &ConsoleEdit::FileDropped, this,
+            [this](const QString& file) { RunCommand([this, file] { LoadIntoInput(file); }); });
     connect(output_, &ConsoleEdit::customContextMenuRequested, this,
             [this](const QPoint& pos) { popupOutput_->popup(output_->viewport()->mapToGlobal(pos)); });
     connect(seSmooth_, &QDoubleSpinBox::valueChanged, this, [this] { RunCommand([this] { seSmoothChange(); }); });

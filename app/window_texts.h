@@ -14,3 +14,12 @@ inline constexpr const char* kMainCaptionPrefix = "Nexorin v" NEXORIN_VERSION " 
 // The About box names the release by its major and minor numbers.
 inline constexpr const char* kAboutTitle = "Nexorin v" NEXORIN_VERSION_SHORT;
 inline constexpr const char* kDegreeGraphTab = "Degree / Frequency Graph";
+// The line a cancelled command leaves in the output console.
+inline constexpr const char* kCancelledLine = "Cancelled.";
+// What Export Chart and Pajek File does, shown over its button.
+inline constexpr const char* kExportHint =
+    "Saves both charts as Windows metafiles and the network as a Pajek file, named after the degree chart's "
+    "title, into the folder \"data\" of the working directory";
+inline constexpr const char* kExportToHint =
+    "Saves both charts as Windows metafiles and the network as a Pajek file, named after the degree chart's "
+    "title, into a folder of your choice";

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QChart>
+#include <QStringList>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -19,6 +21,7 @@
 #include "network/graph.h"
 #include "stats/chart_points.h"
 #include "stats/degree_table.h"
+#include "stats/power_law_fit.h"
 
 namespace nexorin::cli {
 
@@ -63,11 +66,20 @@ std::unique_ptr<ChartView> MakeChart(const char* objectName, const char* seriesN
     return view;
 }
 
-void SaveImage(ChartView& chart, const std::string& path) {
+void SaveImage(ChartView& chart, const std::string& path, const FigureSize& size) {
     const QString file = QString::fromLocal8Bit(path);
     const std::optional<ChartImageFormat> format = ChartImageFormatOf(file);
     if (!format) throw Error(CannotCreateFileMessage(path));
-    SaveChartImage(chart, file, *format);
+    SaveChartImage(chart, file, *format, size);
+}
+
+// The fitted curve and its legend, as the window's Fit Power Law draws them.
+void DrawFit(ChartView& chart, const PowerLawFit& fit, const std::vector<std::int32_t>& degrees) {
+    std::int32_t largest = 0;
+    for (std::int32_t d : degrees) largest = std::max(largest, d);
+    QStringList legend;
+    for (const std::string& line : PowerLawFitLegendLines(fit)) legend.append(LogicText(line));
+    chart.SetOverlay(PowerLawCurve(fit, largest), legend);
 }
 
 void DrawCharts(const ChartRequest& request) {
@@ -87,9 +99,10 @@ void DrawCharts(const ChartRequest& request) {
     degreeChart->SetTitle(LogicText(request.title));
     degreeChart->SetPoints(DegreeChartPoints(degrees, request.smooth));
     ageChart->SetPoints(AgeChartPoints(degrees, request.smooth));
+    if (request.fit != nullptr) DrawFit(*degreeChart, *request.fit, degrees);
     if (request.exportFiles) ExportChartsAndNetwork(*degreeChart, *ageChart, *request.graph);
-    if (!request.degreeImage.empty()) SaveImage(*degreeChart, request.degreeImage);
-    if (!request.ageImage.empty()) SaveImage(*ageChart, request.ageImage);
+    if (!request.degreeImage.empty()) SaveImage(*degreeChart, request.degreeImage, request.imageSize);
+    if (!request.ageImage.empty()) SaveImage(*ageChart, request.ageImage, request.imageSize);
 }
 
 }  // namespace

@@ -7,9 +7,12 @@
 #include <cstdint>
 #include <string>
 
+#include "stats/figure_size.h"
+
 namespace nexorin {
 struct Graph;
-}
+struct PowerLawFit;
+}  // namespace nexorin
 
 namespace nexorin::cli {
 
@@ -29,6 +32,9 @@ struct ChartRequest {
     bool exportFiles = false;  // data/<title>.wmf, data/<title>_age.wmf, data/<title>.net
     std::string degreeImage;
     std::string ageImage;
+    FigureSize imageSize;  // of the two images; no sides: the fixed size above
+    // A fit to draw over the degree chart with its legend, or none.
+    const PowerLawFit* fit = nullptr;
 };
 
 // The module's entry point: draws and writes what the request asks for.

@@ -18,13 +18,17 @@ namespace {
 
 constexpr const char* kImageExtensions[] = {".svg", ".pdf", ".png", ".wmf"};
 
-bool HasImageExtension(const std::string& path) {
+// Whether the name ends in the extension (any letter case) after at least one character.
+bool HasExtension(const std::string& path, const std::string& extension) {
     std::string lower = path;
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return std::any_of(std::begin(kImageExtensions), std::end(kImageExtensions), [&](const char* extension) {
-        const std::string e = extension;
-        return lower.size() > e.size() && lower.compare(lower.size() - e.size(), e.size(), e) == 0;
-    });
+    return lower.size() > extension.size() &&
+           lower.compare(lower.size() - extension.size(), extension.size(), extension) == 0;
+}
+
+bool HasImageExtension(const std::string& path) {
+    return std::any_of(std::begin(kImageExtensions), std::end(kImageExtensions),
+                       [&](const char* extension) { return HasExtension(path, extension); });
 }
 
 const CLI::Validator kImageFile(
@@ -83,15 +87,34 @@ void AddExportOptions(CLI::App& command, ExportOptions& options) {
                     "Also draw the age/degree chart into this file, as --degree-chart-image does")
         ->check(kImageFile);
     command.add_flag("--linear", options.linear, "Draw the charts on linear axes instead of logarithmic");
+    AddFigureSizeOptions(command, options.imageSize, "the chart images (not of --export's files)");
     command.parse_complete_callback([&options] {
-        if (options.linear && !options.enabled && options.degreeChartImage.empty() && options.ageChartImage.empty()) {
+        const bool images = !options.degreeChartImage.empty() || !options.ageChartImage.empty();
+        if (options.linear && !options.enabled && !images) {
             throw CLI::ValidationError("--linear", "needs --export, --degree-chart-image or --age-chart-image");
+        }
+        if (options.imageSize.sizeGiven && !images) {
+            throw CLI::ValidationError("--image-size", "needs --degree-chart-image or --age-chart-image");
+        }
+        const bool png = HasExtension(options.degreeChartImage, ".png") || HasExtension(options.ageChartImage, ".png");
+        if (options.imageSize.dpiGiven && !png) {
+            throw CLI::ValidationError("--dpi", "needs a PNG chart image (--degree-chart-image or --age-chart-image)");
+        }
+        const FigureSize& size = options.imageSize.size;
+        if (png && !size.IsChartsOwn()) {
+            for (const double side : {size.width, size.height}) {
+                if (PngPixels(side, size.unit, size.pngDpi) > kMaxPngPixels) {
+                    throw CLI::ValidationError(
+                        "--image-size and --dpi",
+                        "a PNG is drawn with at most " + std::to_string(kMaxPngPixels) + " pixels a side");
+                }
+            }
         }
     });
 }
 
-void ExportIfAsked(const ExportOptions& options, const Graph& graph, const std::string& chartTitle,
-                   std::int32_t smooth) {
+void ExportIfAsked(const ExportOptions& options, const Graph& graph, const std::string& chartTitle, std::int32_t smooth,
+                   const PowerLawFit* fit) {
     if (!options.enabled && options.degreeChartImage.empty() && options.ageChartImage.empty()) return;
     ChartRequest request;
     request.graph = &graph;
@@ -101,6 +124,8 @@ void ExportIfAsked(const ExportOptions& options, const Graph& graph, const std::
     request.exportFiles = options.enabled;
     request.degreeImage = options.degreeChartImage;
     request.ageImage = options.ageChartImage;
+    request.imageSize = options.imageSize.size;
+    request.fit = fit;
     std::string error;
     if (!LoadChartModule()(request, &error)) throw Error(error);
 }

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cstdio>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -84,14 +85,23 @@ void WritePoints(const std::string& path, const std::vector<ChartPoint>& points)
     file.Commit();
 }
 
-void PrintFit(const std::vector<std::int32_t>& degrees) {
-    PowerLawFit fit;
+// The fit, or the reason why none is possible.
+struct FitOutcome {
+    std::optional<PowerLawFit> fit;
+    std::string reason;
+};
+
+FitOutcome Fit(const std::vector<std::int32_t>& degrees) {
     try {
-        fit = FitPowerLaw(degrees);
+        return {FitPowerLaw(degrees), {}};
     } catch (const PowerLawFitError& e) {
-        throw Error(e.what());
+        return {std::nullopt, e.what()};
     }
-    const std::string text = PowerLawFitHeader() + '\n' + PowerLawFitRow(fit) + '\n';
+}
+
+void PrintFit(const FitOutcome& outcome) {
+    if (!outcome.fit) throw Error(outcome.reason);
+    const std::string text = PowerLawFitHeader() + '\n' + PowerLawFitRow(*outcome.fit) + '\n';
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
         throw Error("Cannot write to standard output");
     }
@@ -110,7 +120,8 @@ void AddNetworkOutputOptions(CLI::App& command, NetworkOutputOptions& options) {
                      "distance) and print a header line and a row, tab-separated, on standard output: alpha, "
                      "alpha_error, xmin, n_tail, ks. When no fit is possible (fewer than 2 distinct positive "
                      "degrees, or fewer than 10 vertices in the tail) the reason goes to standard error and the "
-                     "exit status is 1, after the other outputs are written");
+                     "exit status is 1, after the other outputs are written. The degree chart's image and export "
+                     "then show the fitted line and its legend, as the window's Fit Power Law does");
     AddExportOptions(command, options.exportFiles);
 }
 
@@ -122,19 +133,21 @@ void WriteNetworkOutputs(const NetworkOutputOptions& options, const Graph& graph
 
     std::vector<DegreeTableRow> rows = DegreeTableRows(graph);
     if (!options.table.empty()) WriteTable(options.table, rows);
-    ExportIfAsked(options.exportFiles, graph, chartTitle, options.smooth);
-    if (!wantsDegrees) return;
-
     // The charts read the table's degree column back from its text.
     std::vector<std::int32_t> degrees;
-    degrees.reserve(rows.size());
-    for (const DegreeTableRow& row : rows) degrees.push_back(DegreeCellValue(std::to_string(row.degree)));
+    if (wantsDegrees) {
+        degrees.reserve(rows.size());
+        for (const DegreeTableRow& row : rows) degrees.push_back(DegreeCellValue(std::to_string(row.degree)));
+    }
     rows = {};
+    // The fit is drawn on the charts too, so it is made first and printed last.
+    const FitOutcome fit = options.fit ? Fit(degrees) : FitOutcome{};
+    ExportIfAsked(options.exportFiles, graph, chartTitle, options.smooth, fit.fit ? &*fit.fit : nullptr);
     if (!options.degreeChart.empty()) {
         WritePoints(options.degreeChart, DegreeChartPoints(degrees, options.smooth));
     }
     if (!options.ageChart.empty()) WritePoints(options.ageChart, AgeChartPoints(degrees, options.smooth));
-    if (options.fit) PrintFit(degrees);
+    if (options.fit) PrintFit(fit);
 }
 
 }  // namespace nexorin::cli

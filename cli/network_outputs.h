@@ -31,8 +31,9 @@ struct NetworkOutputOptions {
 // --smooth, --table, --degree-chart, --age-chart, --fit and the export's options.
 void AddNetworkOutputOptions(CLI::App& command, NetworkOutputOptions& options);
 
-// Writes, in this order, the table, the export (titled chartTitle), the two
-// charts' points, then the fit's header line and row on standard output. The
+// Writes, in this order, the table, the export and chart images (titled
+// chartTitle, with the fit drawn when asked for), the two charts' points,
+// then the fit's header line and row on standard output. The
 // files are streamed, so no output is held whole in memory. A fit that is
 // impossible throws Error with the reason, after everything else is written.
 void WriteNetworkOutputs(const NetworkOutputOptions& options, const Graph& graph, const std::string& chartTitle);

@@ -230,4 +230,15 @@ std::string PowerLawFitConsoleLine(const PowerLawFit& fit) {
     return buffer;
 }
 
+std::vector<std::string> PowerLawFitLegendLines(const PowerLawFit& fit) {
+    auto format = [](const char* pattern, auto... values) {
+        char buffer[128];
+        std::snprintf(buffer, sizeof buffer, pattern, values...);
+        return std::string(buffer);
+    };
+    return {"Power-law fit", format("alpha = %.4g +/- %.2g", fit.alpha, fit.alphaError),
+            format("xmin = %d, n_tail = %lld", static_cast<int>(fit.xMin), static_cast<long long>(fit.tailCount)),
+            format("KS distance = %.2g", fit.ksDistance)};
+}
+
 }  // namespace nexorin

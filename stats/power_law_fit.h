@@ -43,4 +43,10 @@ std::string PowerLawFitRow(const PowerLawFit& fit);
 // The line the window writes to its output console.
 std::string PowerLawFitConsoleLine(const PowerLawFit& fit);
 
+// The lines of the legend drawn beside the fitted curve, with the figures of
+// the console line, in plain ASCII, which every picture format and reader
+// shows: "Power-law fit", "alpha = 2.808 +/- 0.039", "xmin = 7, n_tail = 2162",
+// "KS distance = 0.01".
+std::vector<std::string> PowerLawFitLegendLines(const PowerLawFit& fit);
+
 }  // namespace nexorin

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace nexorin::wmf {
 
@@ -56,6 +57,41 @@ bool ClipSegment(QPointF a, QPointF b, double g, double& t0, double& t1) {
 bool Inside(QPointF p, double g) { return std::abs(p.x()) <= g && std::abs(p.y()) <= g; }
 
 }  // namespace
+
+std::vector<QPolygonF> CutPolylineToRect(const QPolygonF& device, const QRectF& rect) {
+    std::vector<QPolygonF> pieces;
+    if (device.size() < 2) {
+        if (device.size() == 1 && rect.contains(device[0])) pieces.push_back(device);
+        return pieces;
+    }
+    // The rectangle moved to the origin's square, so the guard's cut serves.
+    const QPointF centre = rect.center();
+    const double halfWidth = rect.width() / 2;
+    const double halfHeight = rect.height() / 2;
+    if (!(halfWidth > 0) || !(halfHeight > 0)) return pieces;
+    const auto toSquare = [&](QPointF p) {
+        return QPointF((p.x() - centre.x()) / halfWidth, (p.y() - centre.y()) / halfHeight);
+    };
+    QPolygonF current;
+    for (qsizetype i = 1; i < device.size(); ++i) {
+        const QPointF a = device[i - 1];
+        const QPointF b = device[i];
+        double t0 = 0.0;
+        double t1 = 1.0;
+        if (!ClipSegment(toSquare(a), toSquare(b), 1.0, t0, t1)) {
+            if (!current.isEmpty()) pieces.push_back(std::exchange(current, QPolygonF()));
+            continue;
+        }
+        if (current.isEmpty() || t0 > 0.0) {
+            if (!current.isEmpty()) pieces.push_back(std::exchange(current, QPolygonF()));
+            current.append(t0 > 0.0 ? a + (b - a) * t0 : a);
+        }
+        current.append(t1 < 1.0 ? a + (b - a) * t1 : b);
+        if (t1 < 1.0) pieces.push_back(std::exchange(current, QPolygonF()));
+    }
+    if (!current.isEmpty()) pieces.push_back(std::move(current));
+    return pieces;
+}
 
 std::vector<std::vector<Point16>> CoordinateMapper::ClipPolyline(const QPolygonF& device) const {
     std::vector<std::vector<Point16>> pieces;

@@ -8,6 +8,7 @@
 
 #include <QPointF>
 #include <QPolygonF>
+#include <QRectF>
 
 #include "wmf/wmf_record_writer.h"
 
@@ -16,6 +17,11 @@ namespace nexorin::wmf {
 // The largest factor (at most 15) that keeps a width x height picture
 // within 16-bit coordinates.
 int ChooseScale(int width, int height);
+
+// An open polyline in device pixels cut to a rectangle: the pieces inside, in
+// order. Players keep drawing inside a clip rectangle, but some of them size
+// the picture by every point a record holds, clipped away or not.
+std::vector<QPolygonF> CutPolylineToRect(const QPolygonF& device, const QRectF& rect);
 
 class CoordinateMapper {
 public:

@@ -280,27 +280,19 @@ PenParams PaintEngine::CurrentPen() const {
     return ToPenParams(pen_, mapper_.MapLength(PenWidthInPixels(), 1), opacity_);
 }
 
-// Some players (ImageMagick among them) skip a polyline of two points, so
-// a single segment is written as a move-to and a line-to, which every
-// player draws.
-void PaintEngine::WriteSegment(Point16 from, Point16 to) {
-    writer_->MoveTo(from);
-    writer_->LineTo(to);
-}
-
+// An open line is written as a move-to and line-tos, never as a POLYLINE
+// record: libwmf's wmf2svg writes a POLYLINE as an SVG polyline without
+// "fill:none", which every SVG viewer fills black, and some players
+// (ImageMagick among them) skip a polyline of two points. Every player draws
+// line-tos, as a line.
 void PaintEngine::WritePolyline(const std::vector<Point16>& points) {
+    if (points.empty()) return;
+    writer_->MoveTo(points.front());
     if (points.size() == 1) {
-        WriteSegment(points[0], points[0]);
+        writer_->LineTo(points.front());
         return;
     }
-    const std::size_t chunk = kPolylineChunkPoints;
-    for (std::size_t start = 0; start + 1 < points.size(); start += chunk - 1) {
-        const std::size_t count = std::min(chunk, points.size() - start);
-        if (count == 2)
-            WriteSegment(points[start], points[start + 1]);
-        else
-            writer_->Polyline(std::span<const Point16>(points.data() + start, count));
-    }
+    for (std::size_t i = 1; i < points.size(); ++i) writer_->LineTo(points[i]);
 }
 
 void PaintEngine::StrokeSolid(const QPolygonF& polyline, bool closed) {
@@ -310,11 +302,18 @@ void PaintEngine::StrokeSolid(const QPolygonF& polyline, bool closed) {
         if (polygon.size() < 2) return;
         // Players skip polygons of fewer than three points as well.
         if (polygon.size() == 2) {
-            WriteSegment(polygon[0], polygon[1]);
+            WritePolyline(polygon);
             return;
         }
         SelectBrush(BrushParams{});
         writer_->Polygon(polygon);
+        return;
+    }
+    // Cut to the clip rectangle as well as clipped by it, so the records hold
+    // no point the picture does not show.
+    if (const std::optional<QRectF> clip = DeviceClip()) {
+        for (const QPolygonF& inside : CutPolylineToRect(polyline, *clip))
+            for (const auto& piece : mapper_.ClipPolyline(inside)) WritePolyline(piece);
         return;
     }
     for (const auto& piece : mapper_.ClipPolyline(polyline)) WritePolyline(piece);

@@ -22,10 +22,6 @@
 
 namespace nexorin::wmf {
 
-// Polylines longer than this are written as several records, each starting
-// at the point where the previous one ended.
-inline constexpr int kPolylineChunkPoints = 8000;
-
 class PaintEngine : public QPaintEngine {
 public:
     PaintEngine();
@@ -98,7 +94,6 @@ private:
     void Stroke(const QPolygonF& polyline, bool closed);
     void StrokeSolid(const QPolygonF& polyline, bool closed);
     void FlushPendingLine();
-    void WriteSegment(Point16 from, Point16 to);
     void WritePolyline(const std::vector<Point16>& points);
     void FillAndStroke(const QList<QPolygonF>& subpaths, Qt::FillRule rule, bool stroke);
     void DrawImageRecord(const QRectF& deviceRect, const QImage& source);

@@ -1,10 +1,12 @@
 // The right-click menus of the charts and the degree table: Save Chart As in
-// four formats, each read back; Save Table As; Fit Power Law.
+// four formats, each read back; Save Table As; Export Chart and Pajek File
+// To... (Fit Power Law: test_chart_fit).
 
 #include <QApplication>
 #include <QChart>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineSeries>
 #include <QMenu>
@@ -57,17 +59,6 @@ int CountRed(const QImage& image) {
     return red;
 }
 
-// A fit of the real fitter, or nothing while only its placeholder is built.
-bool FitterAvailable() {
-    std::vector<std::int32_t> degrees;
-    for (int k = 1; k <= 200; ++k) degrees.push_back(1 + 400 / k);
-    try {
-        nexorin::FitPowerLaw(degrees);
-        return true;
-    } catch (const nexorin::PowerLawFitError& error) {
-        return QString(error.what()) != "Power-law fit not available";
-    }
-}
 }  // namespace
 
 class TestChartMenus : public QObject {
@@ -143,9 +134,7 @@ private slots:
         QVERIFY(!Item(degree, "Fit Power Law")->isChecked());
         QMenu* age = MenuOf(Chart("AGE"), "popupAgeChart");
         QVERIFY(Item(age, "Save Chart As\u2026") != nullptr);
-        for (QMenu* menu : {degree, age}) {
-            for (QAction* action : menu->actions()) QVERIFY(!action->text().contains("Export"));
-        }
+        for (QMenu* menu : {degree, age}) QVERIFY(Item(menu, "Export Chart and Pajek File To\u2026") != nullptr);
         QMenu* table = MenuOf(Find<QWidget>(*window, "sgDegreeTable"), "popupDegreeTable");
         QVERIFY(Item(table, "Save Table As\u2026") != nullptr);
         auto* dialog = Find<QFileDialog>(*window, "dlgSaveChart");
@@ -299,69 +288,26 @@ private slots:
         QCOMPARE(errors->shown.front().text, "Cannot create file " + path + ": No such file or directory.");
     }
 
-    // Too few vertices for a fit: the error box, and the fit stays off.
-    void fitErrorShownAndFitStaysOff() {
-        Find<SpinEdit>(*window, "seVertexCount")->setValue(2);
-        Trigger("acCreateRandomGraph");
-        const QString before = Output()->toPlainText();
-        QAction* fit = Item(MenuOf(Chart("DEGREE"), "popupDegreeChart"), "Fit Power Law");
-        fit->trigger();
-        QCOMPARE(errors->shown.size(), std::size_t{1});
-        QVERIFY(!errors->shown.front().text.isEmpty());
-        QVERIFY(!fit->isChecked());
-        QVERIFY(Chart("DEGREE")->OverlaySeries() == nullptr);
-        QCOMPARE(Output()->toPlainText(), before);
-    }
-
-    void fitDrawnLoggedAndKeptUntilTurnedOff() {
-        if (!FitterAvailable()) QSKIP("the power-law fitter is not built in yet");
-        Trigger("acCreateScaleFreeGraph");
-        const QList<QPointF> data = Chart("DEGREE")->Series()->points();
-        QAction* fit = Item(MenuOf(Chart("DEGREE"), "popupDegreeChart"), "Fit Power Law");
-        fit->trigger();
-        QVERIFY(errors->shown.empty());
-        QVERIFY(fit->isChecked());
-
-        auto expectFit = [&](int consoleLines) {
-            const std::vector<std::int32_t> degrees = [&] {
-                std::vector<std::int32_t> d;
-                for (const auto& row : nexorin::DegreeTableRows(window->NetworkInMemory())) d.push_back(row.degree);
-                return d;
-            }();
-            const nexorin::PowerLawFit fitted = nexorin::FitPowerLaw(degrees);
-            const std::vector<nexorin::ChartPoint> curve =
-                nexorin::PowerLawCurve(fitted, *std::max_element(degrees.begin(), degrees.end()));
-            QLineSeries* overlay = Chart("DEGREE")->OverlaySeries();
-            QVERIFY(overlay != nullptr);
-            QVERIFY(overlay->isVisible());
-            QCOMPARE(overlay->pen().style(), Qt::DashLine);
-            QVERIFY(overlay->pen().color() != QColor(Qt::red));
-            QCOMPARE(overlay->count(), static_cast<int>(curve.size()));
-            for (std::size_t i = 0; i < curve.size(); ++i) {
-                QCOMPARE(overlay->at(static_cast<int>(i)), QPointF(curve[i].x, curve[i].y));
-            }
-            const QString line = QString::fromStdString(nexorin::PowerLawFitConsoleLine(fitted));
-            QCOMPARE(Output()->toPlainText().split('\n').filter(line).size(), consoleLines);
-            QVERIFY(Output()->toPlainText().endsWith(line));
-        };
-        expectFit(1);
-        QCOMPARE(Chart("DEGREE")->Series()->points(), data);  // the data curve is untouched
-
-        // Still on for the next generator: refitted and logged again.
-        Find<SpinEdit>(*window, "seSeed")->setValue(7);
-        Trigger("acCreateScaleFreeGraph");
-        expectFit(1);
-        const QString logged = Output()->toPlainText();
-        // A smoothing change redraws the fit without a new console line.
-        Find<SpinEdit>(*window, "seSmooth")->setValue(5);
-        QCOMPARE(Output()->toPlainText(), logged);
-        QVERIFY(Chart("DEGREE")->OverlaySeries() != nullptr);
-
-        fit->trigger();
-        QVERIFY(!fit->isChecked());
-        QVERIFY(Chart("DEGREE")->OverlaySeries() == nullptr);
-        Trigger("acCreateScaleFreeGraph");
-        QVERIFY(Chart("DEGREE")->OverlaySeries() == nullptr);
+    // The export into a folder the user picks, from either chart's menu: the
+    // three files of Export Chart and Pajek File, named as it names them.
+    void exportToAChosenFolder() {
+        ShowScaleFreeChart();
+        QVERIFY(QDir(dir->path()).mkdir("picked"));
+        const QString folder = PathOf("picked");
+        for (const auto& [chart, menu] : {std::pair{"DEGREE", "popupDegreeChart"}, std::pair{"AGE", "popupAgeChart"}}) {
+            Answer(folder);
+            Item(MenuOf(Chart(chart), menu), "Export Chart and Pajek File To\u2026")->trigger();
+            QVERIFY(errors->shown.empty());
+            QCOMPARE(asked.back(), QString("dlgExportFolder"));
+            QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name),
+                     (QStringList{kScaleFreeTitle + ".net", kScaleFreeTitle + ".wmf", kScaleFreeTitle + "_age.wmf"}));
+            QVERIFY(QFileInfo(folder + "/" + kScaleFreeTitle + ".wmf").size() > 100);
+        }
+        // Cancelled: nothing is written.
+        window->Dialogs().SetRunner([](QFileDialog&) { return std::nullopt; });
+        QVERIFY(QFile::remove(folder + "/" + kScaleFreeTitle + ".net"));
+        Item(MenuOf(Chart("DEGREE"), "popupDegreeChart"), "Export Chart and Pajek File To\u2026")->trigger();
+        QVERIFY(!QFile::exists(folder + "/" + kScaleFreeTitle + ".net"));
         QVERIFY(errors->shown.empty());
     }
 };

@@ -88,7 +88,8 @@ private slots:
         QVERIFY(dialogSeen);
         QVERIFY(clock.elapsed() >= 500);
         QCOMPARE(outputWhileRunning, QString("written before\nDetecting Maximal Independent Set."));
-        QCOMPARE(output->toPlainText(), QString("written before\nDetecting Maximal Independent Set."));
+        // One line says that the command was cancelled.
+        QCOMPARE(output->toPlainText(), QString("written before\nDetecting Maximal Independent Set.\nCancelled."));
         QVERIFY(errors.shown.empty());
         QVERIFY(nexorin::BestIndependentSet() == previous);
         QTRY_VERIFY(VisibleProgress(window) == nullptr);
@@ -122,6 +123,7 @@ private slots:
         QCOMPARE(errors.shown.size(), std::size_t{1});
         QVERIFY(nexorin::BestIndependentSet() == previous);
         QVERIFY(Find<ConsoleEdit>(window, "OUTPUT")->toPlainText().isEmpty());
+        QVERIFY(!Find<ConsoleEdit>(window, "OUTPUT")->toPlainText().contains("Cancelled."));
     }
 };
 

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFontInfo>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -249,9 +250,12 @@ private slots:
         QTest::newRow("biological") << "btCreateBiologicalGraph"
                                     << "Create Biological Graph"
                                     << "" << true;
-        QTest::newRow("export") << "btExport"
-                                << "Export Chart and Pajek File"
-                                << "Saves into a directory named \"data\" under program's executable" << true;
+        QTest::newRow("export")
+            << "btExport"
+            << "Export Chart and Pajek File"
+            << "Saves both charts as Windows metafiles and the network as a Pajek file, named after "
+               "the degree chart's title, into the folder \"data\" of the working directory"
+            << true;
     }
     void buttons() {
         QFETCH(QString, name);
@@ -267,15 +271,18 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("category");
         QTest::addColumn<QString>("hint");
-        auto row = [](const char* name, const char* caption, const char* category, const char* hint) {
-            QTest::newRow(name) << name << caption << category << hint;
+        QTest::addColumn<QKeySequence>("shortcut");
+        auto row = [](const char* name, const char* caption, const char* category, const char* hint,
+                      const char* shortcut = "") {
+            QTest::newRow(name) << name << caption << category << hint << QKeySequence(shortcut);
         };
-        row("acLoadDataFile", "Load Data File", "", "");
-        row("acSaveDataFile", "Save Data File", "", "");
+        // The usual keys of a desktop program; every other command has none.
+        row("acLoadDataFile", "Load Data File", "", "", "Ctrl+O");
+        row("acSaveDataFile", "Save Data File", "", "", "Ctrl+S");
         row("ac2Satisfiability", "2 Satisfiability (2SAT)", "Algorithms", "2 Satisfiability");
         row("acStronglyConnectedComponents", "Strongly Connected Components", "Algorithms",
             "Strongly Connected Components");
-        row("acQuit", "Quit", "", "");
+        row("acQuit", "Quit", "", "", "Ctrl+Q");
         row("acAbout", "About", "", "");
         row("acClearOutput", "Clear Output Console", "", "");
         row("acBiconnectedComponents", "Biconnected Components", "Algorithms", "Biconnected Components");
@@ -296,7 +303,7 @@ private slots:
         QTEST(action->text(), "caption");
         QTEST(action->property("category").toString(), "category");
         QTEST(action->statusTip(), "hint");
-        QVERIFY(action->shortcut().isEmpty());
+        QTEST(action->shortcut(), "shortcut");
     }
 
     void menus_data() {
@@ -304,12 +311,13 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<QStringList>("captions");
+        // "&" marks the letter that opens a menu with Alt; the hidden menu has none.
         QTest::newRow("File") << "piFile"
-                              << "File" << QStringList{"piLoadDataFile", "piSaveDataFile", "N1", "piQuit"}
+                              << "&File" << QStringList{"piLoadDataFile", "piSaveDataFile", "N1", "piQuit"}
                               << QStringList{"Load Data File", "Save Data File", "", "Quit"};
         QTest::newRow("Graph")
             << "piGraph"
-            << "Graph"
+            << "&Graph"
             << QStringList{"piLoadNetwork",           "piShowDegreeStatistics",   "piSaveNetwork",           "N2",
                            "piCreateRandomGraph",     "piCreateScaleFreeNetwork", "piCreateBiologicalGraph", "N3",
                            "ExportChartandPajekFile1"}
@@ -323,7 +331,7 @@ private slots:
                                     << QStringList{"2 Satisfiability (2SAT)", "Strongly Connected Components",
                                                    "Biconnected Components", "Maximal Independent Set"};
         QTest::newRow("Help") << "piHelp"
-                              << "Help" << QStringList{"piAbout"} << QStringList{"About"};
+                              << "&Help" << QStringList{"piAbout"} << QStringList{"About"};
         QTest::newRow("popupOutput") << "popupOutput"
                                      << "" << QStringList{"ClearOutputConsole1"} << QStringList{"Clear Output Console"};
         QTest::newRow("popupExport") << "popupExport"
@@ -348,7 +356,7 @@ private slots:
     void mainMenuOrder() {
         QStringList titles;
         for (QAction* a : window->menuBar()->actions()) titles << a->text();
-        QCOMPARE(titles, (QStringList{"File", "Graph", "Algorithms", "Help"}));
+        QCOMPARE(titles, (QStringList{"&File", "&Graph", "Algorithms", "&Help"}));
     }
 
     void outputConsoleOffersOnlyClearAndChartsNoExport() {
@@ -361,17 +369,20 @@ private slots:
         QCOMPARE(popup->actions().size(), 1);
         QCOMPARE(popup->actions().front()->text(), QString("Clear Output Console"));
         popup->hide();
-        // The charts' own menus (saving a picture, the fit) offer no export.
+        // The charts' own menus (saving a picture, the fit) do not offer the
+        // export itself, only the export into a folder the user chooses.
         const std::pair<const char*, const char*> charts[] = {{"DEGREE", "popupDegreeChart"}, {"AGE", "popupAgeChart"}};
         for (const auto& [chart, menuName] : charts) {
             auto* menu = Find<QMenu>(*window, menuName);
             QSignalSpy chartMenuShown(menu, &QMenu::aboutToShow);
             emit Find<QWidget>(*window, chart)->customContextMenuRequested(QPoint(5, 5));
             QTRY_COMPARE(chartMenuShown.count(), 1);
+            QStringList exports;
             for (QAction* action : menu->actions()) {
-                QVERIFY(!action->text().contains("Export"));
+                if (action->text().contains("Export")) exports << action->text();
                 QVERIFY(action->text() != FindAction(*window, "acExport")->text());
             }
+            QCOMPARE(exports, QStringList{"Export Chart and Pajek File To\u2026"});
             menu->hide();
         }
     }

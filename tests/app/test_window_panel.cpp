@@ -7,12 +7,15 @@
 #include <QApplication>
 #include <QChart>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <algorithm>
 #include <memory>
 
 #include "app/chart_image.h"
@@ -54,6 +57,15 @@ class TestWindowPanel : public QObject {
     Q_OBJECT
 
 private slots:
+    // A second run rejects the Liberation faces through its font
+    // configuration, so Arial comes out in a wider substitute.
+    void armedWithTheFaceAsked() {
+        const QString rejected = qEnvironmentVariable("NEXORIN_TEST_REJECTED_FACE");
+        const QString face = QFontInfo(ArialFont(16, true)).family();
+        qInfo("Arial is drawn as %s", qPrintable(face));
+        if (!rejected.isEmpty()) QVERIFY2(!face.startsWith(rejected), qPrintable(face));
+    }
+
     void everyControlWholeInsideTheViewport_data() {
         QTest::addColumn<QSize>("size");
         QTest::newRow("restored 1022x713") << QSize(1022, 713);
@@ -68,9 +80,11 @@ private slots:
         auto* panel = Find<QScrollArea>(*window, "SCROLLMAX");
         QWidget* viewport = panel->viewport();
         QWidget* content = panel->widget();
-        QCOMPARE(viewport->width(), kContentWidth);
+        // The designed width, or the width the controls need in a wider face.
+        const int contentWidth = std::max(kContentWidth, content->minimumSizeHint().width());
+        if (qEnvironmentVariableIsEmpty("NEXORIN_TEST_REJECTED_FACE")) QCOMPARE(contentWidth, kContentWidth);
+        QCOMPARE(viewport->width(), contentWidth);
         QVERIFY(content->width() <= viewport->width());
-        QVERIFY(content->minimumSizeHint().width() <= kContentWidth);
 
         int checked = 0;
         for (QWidget* control : content->findChildren<QWidget*>()) {
@@ -91,9 +105,9 @@ private slots:
         QCOMPARE(bar->isVisible(), content->height() > viewport->height());
         if (bar->isVisible()) {
             QVERIFY(bar->geometry().left() >= viewport->geometry().right() + 1);
-            QCOMPARE(panel->width(), kContentWidth + bar->width());
+            QCOMPARE(panel->width(), contentWidth + bar->width());
         } else {
-            QCOMPARE(panel->width(), kContentWidth);
+            QCOMPARE(panel->width(), contentWidth);
         }
         // The collapsing bar's button covers nothing of the panel.
         auto* splitter = Find<CollapseSplitter>(*window, "Splitter");
@@ -106,16 +120,33 @@ private slots:
         const std::unique_ptr<TFMain> window = ShownWindow(QSize(1022, 500));
         Screenshot(*window, "panel_1022x500");
         auto* panel = Find<QScrollArea>(*window, "SCROLLMAX");
+        const int contentWidth = std::max(kContentWidth, panel->widget()->minimumSizeHint().width());
         QVERIFY(panel->verticalScrollBar()->isVisible());
         QVERIFY(panel->verticalScrollBar()->maximum() > 0);
-        QCOMPARE(panel->viewport()->width(), kContentWidth);
-        QCOMPARE(panel->width(), kContentWidth + panel->verticalScrollBar()->width());
+        QCOMPARE(panel->viewport()->width(), contentWidth);
+        QCOMPARE(panel->width(), contentWidth + panel->verticalScrollBar()->width());
         // Collapsing every band leaves nothing to scroll; the panel narrows back.
         for (const char* band : {"bandInputCaption", "bandQuorvelCaption"})
             Find<QAbstractButton>(*window, band)->click();
         QTRY_VERIFY(!panel->verticalScrollBar()->isVisible());
         Screenshot(*window, "panel_collapsed");
-        QCOMPARE(panel->width(), kContentWidth);
+        QCOMPARE(panel->width(), std::max(kContentWidth, panel->widget()->minimumSizeHint().width()));
+    }
+
+    // The pages' frame is drawn whole at the restored size: its right border
+    // is a line darker than the window beside it, clear of the window's edge.
+    void pageFrameWholeAtTheRestoredSize() {
+        const std::unique_ptr<TFMain> window = ShownWindow(QSize(1022, 713));
+        auto* pages = Find<QTabWidget>(*window, "PC");
+        const QRect frame(pages->mapTo(window.get(), QPoint(0, 0)), pages->size());
+        QVERIFY2(frame.right() <= window->width() - 2, qPrintable(QString::number(frame.right())));
+        const QImage shot = window->grab().toImage();
+        for (const int y : {frame.center().y(), frame.bottom() - 40}) {
+            const QColor border = shot.pixelColor(frame.right(), y);
+            const QColor beside = shot.pixelColor(frame.right() + 1, y);
+            QVERIFY2(border.lightness() + 20 < beside.lightness(),
+                     qPrintable(QString("%1 next to %2").arg(border.name(), beside.name())));
+        }
     }
 
     // Break choice, with every character as wide as ten pixels.

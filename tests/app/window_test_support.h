@@ -85,8 +85,12 @@ public:
         window.Dialogs().SetRunner([this](QFileDialog& dialog) -> std::optional<QString> {
             asked.push_back(dialog.objectName());
             if (answers.empty()) return std::nullopt;
-            std::optional<QString> answer = answers.front();
+            // The text is copied on its own: GCC 12 takes a copy of the whole
+            // optional for a read of uninitialised memory.
+            const bool given = answers.front().has_value();
+            const QString answer = given ? *answers.front() : QString();
             answers.erase(answers.begin());
+            if (!given) return std::nullopt;
             return answer;
         });
     }

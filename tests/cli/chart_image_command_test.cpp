@@ -193,6 +193,99 @@ TEST(CliChartImage, UnwritableFileEndsTheCommand) {
     fs::remove_all(dir);
 }
 
+// The dots per metre a PNG's pHYs chunk states, or 0 without one.
+int PngDotsPerMetre(const std::string& png) {
+    const std::size_t at = png.find("pHYs");
+    if (at == std::string::npos || at + 8 > png.size()) return 0;
+    return (static_cast<unsigned char>(png[at + 4]) << 24) | (static_cast<unsigned char>(png[at + 5]) << 16) |
+           (static_cast<unsigned char>(png[at + 6]) << 8) | static_cast<unsigned char>(png[at + 7]);
+}
+
+// A column-wide figure for a paper, in each format.
+TEST(CliChartImage, ImageSizeAndResolution) {
+    const std::string dir = MakeTempDir("cli-chart-image-size");
+    const CliResult r =
+        RunCli({"generate", "scale-free", "-o", dir + "/net.txt", "--degree-chart-image", dir + "/degree.png",
+                "--age-chart-image", dir + "/age.svg", "--image-size", "85x60mm", "--dpi", "300"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string png = ReadFile(dir + "/degree.png");
+    EXPECT_EQ(PngSize(png), std::make_pair(1004, 709));
+    EXPECT_EQ(PngDotsPerMetre(png), 11811);  // 300 dpi
+    const std::string svg = ReadFile(dir + "/age.svg");
+    EXPECT_NE(svg.find(" width=\"85mm\" height=\"60mm\""), std::string::npos);
+    EXPECT_GT(ReadSvgChart(svg).redVertices, 200u);  // the age line, by its envelope at this width
+
+    // In pixels, and a PDF of that size at the screen's 96 to the inch.
+    ASSERT_EQ(RunCli({"generate", "random", "-o", dir + "/net.txt", "--degree-chart-image", dir + "/degree.pdf",
+                      "--age-chart-image", dir + "/age.png", "--image-size", "600x400px"})
+                  .status,
+              0);
+    const Raster page = RenderPdf(dir + "/degree.pdf", dir);
+    EXPECT_NEAR(page.width, 600, 1);
+    EXPECT_NEAR(page.height, 400, 1);
+    EXPECT_EQ(PngSize(ReadFile(dir + "/age.png")), std::make_pair(1200, 800));  // 192 dpi unless asked
+    fs::remove_all(dir);
+}
+
+TEST(CliChartImage, BadImageSizeIsAUsageError) {
+    const std::string dir = MakeTempDir("cli-chart-image-size-usage");
+    const std::string image = dir + "/d.png";
+    for (const std::vector<std::string>& extra : std::vector<std::vector<std::string>>{
+             {"--image-size", "85mm"},
+             {"--image-size", "85x60cm"},
+             {"--image-size", "10x10mm"},  // smaller than 100 pixels a side
+             {"--image-size", "0x60mm"},
+             {"--dpi", "20"},
+             {"--image-size", "2000x1500mm", "--dpi", "1200"},  // a PNG of 94488 pixels a side
+         }) {
+        std::vector<std::string> args = {"generate", "random", "-o", dir + "/n", "--degree-chart-image", image};
+        args.insert(args.end(), extra.begin(), extra.end());
+        const CliResult r = RunCli(args);
+        EXPECT_EQ(r.status, 2) << extra.back() << ": " << r.err;
+        EXPECT_NE(r.err.find(extra.front()), std::string::npos) << r.err;
+    }
+    // Sizes and resolutions for images only, a resolution for a PNG only.
+    EXPECT_EQ(RunCli({"generate", "random", "-o", dir + "/n", "--image-size", "85x60mm"}).status, 2);
+    EXPECT_EQ(
+        RunCli({"generate", "random", "-o", dir + "/n", "--degree-chart-image", dir + "/d.svg", "--dpi", "300"}).status,
+        2);
+    EXPECT_FALSE(fs::exists(image));
+    fs::remove_all(dir);
+}
+
+// --fit draws the fitted line, dashed and inside the plot, and its legend
+// with the figures it prints.
+TEST(CliChartImage, FitDrawnWithItsLegend) {
+    const std::string dir = MakeTempDir("cli-chart-image-fit");
+    const CliResult r = RunCli({"generate", "scale-free", "--vertices", "2000", "--avg-edges", "3", "-o",
+                                dir + "/net.txt", "--fit", "--degree-chart-image", dir + "/degree.svg"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream row(r.out.substr(r.out.find('\n') + 1));
+    double alpha = 0, error = 0, ks = 0;
+    long long xmin = 0, tail = 0;
+    row >> alpha >> error >> xmin >> tail >> ks;
+    const std::string texts = ReadSvgChart(ReadFile(dir + "/degree.svg")).texts;
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "alpha=%.4g", alpha);
+    EXPECT_NE(texts.find(expected), std::string::npos) << texts;
+    EXPECT_NE(texts.find("xmin=" + std::to_string(xmin)), std::string::npos) << texts;
+    EXPECT_NE(texts.find("n_tail=" + std::to_string(tail)), std::string::npos) << texts;
+    std::snprintf(expected, sizeof expected, "KSdistance=%.2g", ks);
+    EXPECT_NE(texts.find(expected), std::string::npos) << texts;
+    const std::string svg = ReadFile(dir + "/degree.svg");
+    EXPECT_NE(svg.find("stroke=\"#0000a0\""), std::string::npos);
+
+    // Without --fit, nothing of it.
+    ASSERT_EQ(RunCli({"generate", "scale-free", "--vertices", "2000", "--avg-edges", "3", "-o", dir + "/net.txt",
+                      "--degree-chart-image", dir + "/plain.svg"})
+                  .status,
+              0);
+    const std::string plain = ReadFile(dir + "/plain.svg");
+    EXPECT_EQ(plain.find("#0000a0"), std::string::npos);
+    EXPECT_EQ(ReadSvgChart(plain).texts.find("alpha"), std::string::npos);
+    fs::remove_all(dir);
+}
+
 // The program links no Qt library; only the chart module does.
 TEST(CliChartImage, ProgramNeedsNoQt) {
     const std::string needed = RunTool({"objdump", "-p", NEXORIN_CLI_PATH});

@@ -38,7 +38,8 @@ std::string ReadBytes(const QString& path) {
 
 struct Svg {
     double width = 0, height = 0;
-    std::vector<std::vector<QPointF>> redPolylines;
+    std::vector<std::vector<QPointF>> redLines;  // each from its start to its end
+    int polylines = 0;
     QString text;
 };
 
@@ -55,15 +56,14 @@ Svg ConvertToSvg(const QString& wmfPath) {
     const auto size = QRegularExpression(R"re(<svg width="([\d.]+)" height="([\d.]+)")re").match(svg.text);
     svg.width = size.captured(1).toDouble();
     svg.height = size.captured(2).toDouble();
-    const QRegularExpression polyline(R"re(<polyline points="([^"]*)"\s*style="([^"]*)")re");
-    for (const auto& match : polyline.globalMatch(svg.text)) {
-        if (!match.captured(2).contains("stroke:red")) continue;
-        std::vector<QPointF> points;
-        for (const QString& pair : match.captured(1).simplified().split(' ', Qt::SkipEmptyParts)) {
-            const auto xy = pair.split(',');
-            points.emplace_back(xy[0].toDouble(), xy[1].toDouble());
-        }
-        svg.redPolylines.push_back(std::move(points));
+    svg.polylines = static_cast<int>(svg.text.count("<polyline"));
+    // A line-to is drawn as a line from the current position.
+    const QRegularExpression line(
+        R"re(<line\s+x1="([-\d.]+)"\s+y1="([-\d.]+)"\s+x2="([-\d.]+)"\s+y2="([-\d.]+)"\s*style="([^"]*)")re");
+    for (const auto& match : line.globalMatch(svg.text)) {
+        if (!match.captured(5).contains("stroke:red")) continue;
+        svg.redLines.push_back({QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()),
+                                QPointF(match.captured(3).toDouble(), match.captured(4).toDouble())});
     }
     return svg;
 }
@@ -108,26 +108,19 @@ TEST_P(ChartExport, PlayersSeeEverySeriesPointAndTheTitle) {
     EXPECT_NEAR(svg.width / svg.height, 800.0 / 500.0, 0.01);
     EXPECT_TRUE(svg.text.contains(">" + kTitle + "</text>"));
 
-    // The series: chunks of at most 8000 points, each starting where the
-    // previous one ended, together one vertex per series point.
-    ASSERT_FALSE(svg.redPolylines.empty());
-    std::vector<QPointF> joined;
-    for (const auto& chunk : svg.redPolylines) {
-        EXPECT_LE(chunk.size(), static_cast<std::size_t>(kPolylineChunkPoints));
-        if (!joined.empty()) {
-            EXPECT_NEAR(chunk.front().x(), joined.back().x(), 1e-6);
-            EXPECT_NEAR(chunk.front().y(), joined.back().y(), 1e-6);
-            joined.insert(joined.end(), chunk.begin() + 1, chunk.end());
-        } else {
-            joined = chunk;
-        }
+    // The series: line-tos, each starting where the previous one ended,
+    // together one vertex per series point. No polyline record, which
+    // wmf2svg would draw filled.
+    EXPECT_EQ(svg.polylines, 0);
+    ASSERT_FALSE(svg.redLines.empty());
+    std::vector<QPointF> joined = svg.redLines.front();
+    for (std::size_t i = 1; i < svg.redLines.size(); ++i) {
+        EXPECT_NEAR(svg.redLines[i].front().x(), joined.back().x(), 1e-6);
+        EXPECT_NEAR(svg.redLines[i].front().y(), joined.back().y(), 1e-6);
+        joined.push_back(svg.redLines[i].back());
     }
-    const std::size_t expectedChunks = (series.size() - 1 + kPolylineChunkPoints - 2) / (kPolylineChunkPoints - 1);
-    EXPECT_EQ(svg.redPolylines.size(), expectedChunks);
     ASSERT_EQ(joined.size(), series.size());
-    if (series.size() > static_cast<std::size_t>(kPolylineChunkPoints)) {
-        EXPECT_EQ(m.maxRecord, 4u + 2u * kPolylineChunkPoints);
-    }
+    EXPECT_TRUE(m.Find(0x0325).empty());
 
     // Positions: the player's picture maps back onto where Qt put each point.
     const double toView = 800.0 / svg.width;

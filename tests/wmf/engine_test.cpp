@@ -139,25 +139,27 @@ TEST(PaintEngine, CurvesAndOffPageGeometry) {
     EXPECT_EQ(m.Find(0x0538)[0]->U16(0), 2);
 }
 
-// ImageMagick skips polylines and polygons of two points: a single segment
-// is a move-to and a line-to; longer runs stay polylines.
-TEST(PaintEngine, SingleSegmentsAreMoveToAndLineTo) {
+// Open lines are a move-to and line-tos (ImageMagick skips polylines of two
+// points, and wmf2svg fills every polyline); polygons of two points too.
+TEST(PaintEngine, OpenLinesAreMoveToAndLineTo) {
     const auto m = PaintInto(100, 100, [](QPainter& p) {
         p.drawLine(QPointF(10, 20), QPointF(90, 20));
         p.drawPolyline(QPolygonF({QPointF(10, 40), QPointF(50, 60)}));
         p.drawPolyline(QPolygonF({QPointF(10, 80), QPointF(50, 90), QPointF(90, 80)}));
     });
-    for (const auto* r : m.Find(0x0325)) EXPECT_GT(r->I16(0), 2);
+    EXPECT_TRUE(m.Find(0x0325).empty());
     for (const auto* r : m.Find(0x0324)) EXPECT_GT(r->I16(0), 2);
-    ASSERT_EQ(m.Find(0x0325).size(), 1u);
     const auto moves = m.Find(0x0214);
     const auto lines = m.Find(0x0213);
-    ASSERT_EQ(moves.size(), 2u);
-    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_EQ(moves.size(), 3u);
+    ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(std::vector<int>({moves[0]->I16(1), moves[0]->I16(0), lines[0]->I16(1), lines[0]->I16(0)}),
               std::vector<int>({150, 300, 1350, 300}));
     EXPECT_EQ(std::vector<int>({moves[1]->I16(1), moves[1]->I16(0), lines[1]->I16(1), lines[1]->I16(0)}),
               std::vector<int>({150, 600, 750, 900}));
+    EXPECT_EQ(std::vector<int>({moves[2]->I16(1), moves[2]->I16(0), lines[2]->I16(1), lines[2]->I16(0),
+                                lines[3]->I16(1), lines[3]->I16(0)}),
+              std::vector<int>({150, 1200, 750, 1350, 1350, 1200}));
 }
 
 TEST(PaintEngine, TextIsLatin1) {

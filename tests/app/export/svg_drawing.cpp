@@ -104,13 +104,16 @@ SvgDrawing DrawWithWmf2Svg(const std::string& wmfPath) {
     for (std::size_t at = svg.find('<'); at != std::string::npos; at = svg.find('<', at + 1)) {
         const bool polyline = svg.compare(at, 10, "<polyline ") == 0;
         const bool line = svg.compare(at, 6, "<line ") == 0;
-        if ((!polyline && !line) || AttributeAfter(svg, at, "style").find("stroke:red") == std::string::npos) continue;
+        if (!polyline && !line) continue;
+        SvgStroke stroke{AttributeAfter(svg, at, "style"), polyline, {}};
         if (polyline) {
-            drawing.redPolylines.push_back(ParsePoints(AttributeAfter(svg, at, "points")));
+            stroke.points = ParsePoints(AttributeAfter(svg, at, "points"));
         } else {
             const auto number = [&](const char* name) { return std::stod(AttributeAfter(svg, at, name)); };
-            drawing.redPolylines.push_back({{number("x1"), number("y1")}, {number("x2"), number("y2")}});
+            stroke.points = {{number("x1"), number("y1")}, {number("x2"), number("y2")}};
         }
+        if (stroke.style.find("stroke:red") != std::string::npos) drawing.redPolylines.push_back(stroke.points);
+        drawing.strokes.push_back(std::move(stroke));
     }
     for (std::size_t at = svg.find("<text"); at != std::string::npos; at = svg.find("<text", at + 1)) {
         const std::size_t open = svg.find('>', at);

@@ -13,6 +13,13 @@ struct SvgPoint {
     double y = 0;
 };
 
+// One polyline or line of the picture with its style attribute as written.
+struct SvgStroke {
+    std::string style;
+    bool polyline = false;
+    std::vector<SvgPoint> points;
+};
+
 struct SvgDrawing {
     bool converted = false;  // wmf2svg ran and wrote a picture
     std::string problem;     // why not, when it did not
@@ -20,6 +27,7 @@ struct SvgDrawing {
     double height = 0;
     std::vector<std::vector<SvgPoint>> redPolylines;  // the series line's runs (lines too), in drawing order
     std::vector<std::string> texts;                   // every text element's content
+    std::vector<SvgStroke> strokes;                   // every polyline and line, in drawing order
 
     // The red line's vertices, its chunks joined where each one starts at
     // the end of the previous one.

@@ -74,7 +74,11 @@ private:
 
     ChartView* Chart(const char* name) { return Find<ChartView>(*window, name); }
     void Trigger(const char* action) { FindAction(*window, action)->trigger(); }
-    nexorin::ExportPaths Paths() { return nexorin::ExportPathsFor(Chart("DEGREE")->TitleLine()); }
+    // The window names the data directory in full, so an error says which
+    // folder it tried.
+    nexorin::ExportPaths Paths() {
+        return nexorin::ExportPathsFor(Chart("DEGREE")->TitleLine(), QDir::current().absoluteFilePath("data"));
+    }
 
     // The file is a sound metafile of the whole chart that wmf2svg draws
     // with the chart's line, one vertex per drawn point in its place.
@@ -321,8 +325,9 @@ private slots:
         Trigger("acCreateRandomGraph");
         Trigger("acExport");
         QCOMPARE(errors->shown.size(), std::size_t{1});
-        QVERIFY2(NamesTheFileAndItsReason(errors->shown.front().text,
-                                          "data" + QString(QDir::separator()) + kRandomTitle + ".wmf", true),
+        QVERIFY2(NamesTheFileAndItsReason(
+                     errors->shown.front().text,
+                     QDir::current().absoluteFilePath("data") + QDir::separator() + kRandomTitle + ".wmf", true),
                  qPrintable(errors->shown.front().text));
         QVERIFY(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
         // Once the directory exists the same command succeeds.
