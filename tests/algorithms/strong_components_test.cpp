@@ -48,7 +48,7 @@ TEST(StrongComponents, ComponentsInCompletionOrder) {
 
 TEST(StrongComponents, ErrorsAndTheirPlaceInTheTranscript) {
     // Reader and range errors come before anything is written.
-    for (const std::string text : {"", "*Vertices 2 *Edges 1", "*Vertices 5 *Edges 1 7"}) {
+    for (const std::string text : {"", "*Vertices 2 *Edges 1 2 1", "*Vertices 5 *Edges 1 7"}) {
         Transcript out;
         EXPECT_THROW(RunStrongComponentsCommand(text, out.Append()), Error) << text;
         EXPECT_TRUE(out.entries.empty()) << text;
