@@ -7,9 +7,7 @@
 #include <cstdint>
 #include <string>
 
-namespace nexorin {
-struct Graph;
-}
+#include "stats/meant_degrees.h"
 
 namespace nexorin::cli {
 
@@ -25,6 +23,7 @@ struct ChartRequest {
     const Graph* graph = nullptr;
     std::string title;  // the degree chart's title, as the generator made it
     std::int32_t smooth = 3;
+    DegreeKind degreeKind = DegreeKind::kAll;
     bool linear = false;
     bool exportFiles = false;  // data/<title>.wmf, data/<title>_age.wmf, data/<title>.net
     std::string degreeImage;

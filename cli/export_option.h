@@ -34,13 +34,13 @@ void AddExportOptions(CLI::App& command, ExportOptions& options);
 
 // When asked for, writes data/<title>.wmf, data/<title>_age.wmf and
 // data/<title>.net in the working directory, as the window exports them,
-// then the chart images. Throws Error "Cannot create file <path>" for the
+// then the chart images, the degrees of the given kind. Throws Error "Cannot create file <path>" for the
 // first file that fails.
-void ExportIfAsked(const ExportOptions& options, const Graph& graph, const std::string& chartTitle,
-                   std::int32_t smooth);
+void ExportIfAsked(const ExportOptions& options, const Graph& graph, const std::string& chartTitle, std::int32_t smooth,
+                   DegreeKind degreeKind);
 #else
 inline void AddExportOptions(CLI::App&, ExportOptions&) {}
-inline void ExportIfAsked(const ExportOptions&, const Graph&, const std::string&, std::int32_t) {}
+inline void ExportIfAsked(const ExportOptions&, const Graph&, const std::string&, std::int32_t, DegreeKind) {}
 #endif
 
 }  // namespace nexorin::cli

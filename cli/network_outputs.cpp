@@ -120,9 +120,9 @@ void WriteNetworkOutputs(const NetworkOutputOptions& options, const Graph& graph
     const bool wantsCharts = charts.enabled || !charts.degreeChartImage.empty() || !charts.ageChartImage.empty();
     if (options.table.empty() && !wantsDegrees && !wantsCharts) return;
 
-    std::vector<DegreeTableRow> rows = DegreeTableRows(graph);
+    std::vector<DegreeTableRow> rows = DegreeTableRows(graph, options.degreeKind);
     if (!options.table.empty()) WriteTable(options.table, rows);
-    ExportIfAsked(options.exportFiles, graph, chartTitle, options.smooth);
+    ExportIfAsked(options.exportFiles, graph, chartTitle, options.smooth, options.degreeKind);
     if (!wantsDegrees) return;
 
     // The charts read the table's degree column back from its text.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cli/export_option.h"
+#include "stats/meant_degrees.h"
 
 namespace CLI {
 class App;
@@ -25,6 +26,7 @@ struct NetworkOutputOptions {
     std::string degreeChart;
     std::string ageChart;
     bool fit = false;
+    DegreeKind degreeKind = DegreeKind::kAll;  // for arcs; not an option of every command
     ExportOptions exportFiles;
 };
 
