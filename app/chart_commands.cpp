@@ -17,7 +17,7 @@ std::int32_t SmoothingWidth(const SpinEdit* edit) { return static_cast<std::int3
 }  // namespace
 
 void TFMain::FillDegreeTable() {
-    degreeModel_->SetRows(nexorin::DegreeTableRows(graph_));
+    degreeModel_->SetRows(nexorin::DegreeTableRows(graph_, degreeKind_));
     fitLinePending_ = true;
 }
 
