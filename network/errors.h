@@ -28,8 +28,8 @@ public:
 // messages, the command line may say more).
 class InputError : public Error {
 public:
-    InputError(const std::string& message, std::int64_t line, std::string reason = {})
-        : Error(message), line_(line), reason_(reason.empty() ? message : std::move(reason)) {}
+    InputError(const std::string& message, std::int64_t line, const std::string& reason = {})
+        : Error(message), line_(line), reason_(reason.empty() ? message : reason) {}
 
     // 1-based line of the text where the fault lies; 0 when not known.
     std::int64_t Line() const { return line_; }

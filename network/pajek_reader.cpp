@@ -1,5 +1,6 @@
 #include "network/pajek_reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <exception>
@@ -333,10 +334,7 @@ private:
 };
 
 bool HasToken(std::string_view text) {
-    for (const char c : text) {
-        if (!IsSeparator(c)) return true;
-    }
-    return false;
+    return std::ranges::any_of(text, [](char c) { return !IsSeparator(c); });
 }
 
 }  // namespace

@@ -98,12 +98,9 @@ PairTally TallyArcs(const Graph& graph, DegreeKind kind) {
 
 PairTally TallyPairs(const Graph& graph, DegreeKind kind) {
     switch (graph.pairMeaning) {
-        case PairMeaning::kEdges:
-            return TallyEdges(graph);
-        case PairMeaning::kArcs:
-            return TallyArcs(graph, kind);
-        case PairMeaning::kStoredBothWays:
-            break;
+        case PairMeaning::kEdges: return TallyEdges(graph);
+        case PairMeaning::kArcs: return TallyArcs(graph, kind);
+        case PairMeaning::kStoredBothWays: break;
     }
     PairTally tally;
     tally.degrees.reserve(static_cast<std::size_t>(graph.vertexCount));
@@ -124,21 +121,16 @@ std::optional<DegreeKind> DegreeKindNamed(std::string_view name) {
     return std::nullopt;
 }
 
-std::vector<std::int32_t> MeantDegrees(const Graph& graph, DegreeKind kind) {
-    return TallyPairs(graph, kind).degrees;
-}
+std::vector<std::int32_t> MeantDegrees(const Graph& graph, DegreeKind kind) { return TallyPairs(graph, kind).degrees; }
 
 bool HasArcs(const Graph& graph) { return graph.pairMeaning == PairMeaning::kArcs; }
 
 std::string DegreeKindTitleSuffix(const Graph& graph, DegreeKind kind) {
     if (!HasArcs(graph)) return {};
     switch (kind) {
-        case DegreeKind::kOut:
-            return " (out-degree)";
-        case DegreeKind::kIn:
-            return " (in-degree)";
-        case DegreeKind::kAll:
-            break;
+        case DegreeKind::kOut: return " (out-degree)";
+        case DegreeKind::kIn: return " (in-degree)";
+        case DegreeKind::kAll: break;
     }
     return {};
 }

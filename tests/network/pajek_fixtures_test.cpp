@@ -65,7 +65,8 @@ std::vector<std::string> Labels(const Graph& graph) {
 std::string NoteFor(std::int64_t listed, std::int64_t distinct, std::int64_t loops) {
     std::string note;
     const std::int64_t repeated = listed - distinct - loops;
-    if (repeated > 0) note = std::to_string(repeated) + (repeated == 1 ? " repeated pair merged" : " repeated pairs merged");
+    if (repeated > 0)
+        note = std::to_string(repeated) + (repeated == 1 ? " repeated pair merged" : " repeated pairs merged");
     if (loops > 0) {
         if (!note.empty()) note += "; ";
         note += std::to_string(loops) +

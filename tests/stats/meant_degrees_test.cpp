@@ -55,7 +55,8 @@ std::string ReferenceNote(const Pairs& pairs, bool arcs) {
     }
     const auto repeated = static_cast<std::int64_t>(pairs.size() - distinct.size());
     std::string note;
-    if (repeated > 0) note = std::to_string(repeated) + (repeated == 1 ? " repeated pair merged" : " repeated pairs merged");
+    if (repeated > 0)
+        note = std::to_string(repeated) + (repeated == 1 ? " repeated pair merged" : " repeated pairs merged");
     if (!loops.empty()) {
         if (!note.empty()) note += "; ";
         note += std::to_string(loops.size()) +
