@@ -5,8 +5,11 @@
 namespace nexorin {
 
 std::vector<DegreeTableRow> DegreeTableRows(const Graph& graph, DegreeKind kind) {
+    return DegreeTableRowsOf(graph, MeantDegrees(graph, kind));
+}
+
+std::vector<DegreeTableRow> DegreeTableRowsOf(const Graph& graph, const std::vector<std::int32_t>& degrees) {
     const std::int32_t n = graph.vertexCount;
-    const std::vector<std::int32_t> degrees = MeantDegrees(graph, kind);
     std::vector<DegreeTableRow> rows;
     rows.reserve(static_cast<std::size_t>(n));
     for (std::int32_t v = 0; v < n; ++v) {

@@ -23,6 +23,8 @@ struct DegreeTableRow {
 
 // Rows for vertices 0 .. n-1, in order; the kind matters only for arcs.
 std::vector<DegreeTableRow> DegreeTableRows(const Graph& graph, DegreeKind kind = DegreeKind::kAll);
+// Rows with degrees MeantDegrees gave already, one per vertex.
+std::vector<DegreeTableRow> DegreeTableRowsOf(const Graph& graph, const std::vector<std::int32_t>& degrees);
 
 // A "Val" cell read back as an integer: the whole-number rule, and 0 for a
 // text that is not an integer.

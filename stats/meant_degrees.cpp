@@ -1,6 +1,6 @@
 #include "stats/meant_degrees.h"
 
-#include <algorithm>
+#include <bit>
 #include <span>
 
 #include "network/huge_pages.h"
@@ -8,73 +8,85 @@
 namespace nexorin {
 namespace {
 
-template <class T>
-using LargeArray = std::vector<T, HugePageAllocator<T>>;
-
-// The degrees, the distinct pairs they count (loops apart) and the distinct
-// self-loops.
+// The degrees, the distinct pairs they count (self-loops apart) and the
+// distinct self-loops.
 struct PairTally {
     std::vector<std::int32_t> degrees;
     std::int64_t pairs = 0;
     std::int64_t loops = 0;
 };
 
-std::int64_t CountLoops(const Graph& graph) {
-    std::int64_t loops = 0;
-    for (std::int32_t v = 0; v < graph.vertexCount; ++v) loops += graph.Has(v, v) ? 1 : 0;
-    return loops;
+template <class T>
+using LargeArray = std::vector<T, HugePageAllocator<T>>;
+
+// Sorts keys by their upper 32 bits, keeping the order of equal ones, whose
+// values stay below 2^bits: radix passes of 11 bits, each a sequential read
+// and 2048 sequential write streams, so a large network costs no cache miss
+// per key.
+void SortByUpperHalf(LargeArray<std::uint64_t>& keys, int bits) {
+    constexpr int kDigit = 11;
+    constexpr std::size_t kBuckets = std::size_t{1} << kDigit;
+    LargeArray<std::uint64_t> sorted(keys.size());
+    for (int shift = 32; shift < 32 + bits; shift += kDigit) {
+        std::vector<std::size_t> start(kBuckets + 1, 0);
+        for (const std::uint64_t key : keys) ++start[((key >> shift) & (kBuckets - 1)) + 1];
+        for (std::size_t b = 0; b < kBuckets; ++b) start[b + 1] += start[b];
+        for (const std::uint64_t key : keys) sorted[start[(key >> shift) & (kBuckets - 1)]++] = key;
+        keys.swap(sorted);
+    }
 }
 
-// Each entry is an undirected edge in whichever direction it was listed: a
-// vertex's neighbours are its row joined with the rows that hold it. The
-// rows that hold each vertex come from one counting sort by column, so their
-// lists are ascending like the rows and one merge per vertex counts the union.
+// Each entry is an undirected edge in whichever direction it was listed, so
+// a vertex's neighbours are its row joined with the rows that hold it. Every
+// entry (v, c) off the diagonal is turned round to (c, v); sorted by their
+// first vertex (the turned entries come in order of their second already),
+// the turned entries of c are the rows holding c in ascending order, and one
+// merge with row c counts the union. Linear in n plus the entries, and
+// sequential throughout: a large network costs no cache miss per entry.
 PairTally TallyEdges(const Graph& graph) {
-    const std::size_t n = static_cast<std::size_t>(graph.vertexCount);
+    const std::int32_t n = graph.vertexCount;
     PairTally tally;
-    tally.degrees.assign(n, 0);
-    // ends[c] first counts the entries of column c (at c + 1), then is the
-    // fill cursor of column c, and ends as the end of its list.
-    LargeArray<std::int64_t> ends(n + 1, 0);
-    for (std::int32_t v = 0; v < graph.vertexCount; ++v) {
+    tally.degrees.assign(static_cast<std::size_t>(n), 0);
+    LargeArray<std::uint64_t> turned;
+    turned.reserve(static_cast<std::size_t>(graph.EntryCount()));
+    for (std::int32_t v = 0; v < n; ++v) {
         for (const std::int32_t c : graph.Row(v)) {
-            if (c != v) ++ends[static_cast<std::size_t>(c) + 1];
+            if (c == v) {
+                ++tally.loops;
+            } else {
+                turned.push_back(static_cast<std::uint64_t>(c) << 32 | static_cast<std::uint32_t>(v));
+            }
         }
     }
-    for (std::size_t c = 0; c < n; ++c) ends[c + 1] += ends[c];
-    LargeArray<std::int32_t> holders(static_cast<std::size_t>(ends[n]));
-    for (std::int32_t v = 0; v < graph.vertexCount; ++v) {
-        for (const std::int32_t c : graph.Row(v)) {
-            if (c != v) holders[static_cast<std::size_t>(ends[static_cast<std::size_t>(c)]++)] = v;
-        }
-    }
+    SortByUpperHalf(turned, std::bit_width(static_cast<std::uint32_t>(n)));
 
     std::int64_t degreeSum = 0;
-    for (std::size_t v = 0; v < n; ++v) {
-        const std::span<const std::int32_t> row = graph.Row(static_cast<std::int32_t>(v));
-        const std::int64_t from = v == 0 ? 0 : ends[v - 1];
-        const std::span<const std::int32_t> held(holders.data() + from, static_cast<std::size_t>(ends[v] - from));
-        const auto self = static_cast<std::int32_t>(v);
+    std::size_t k = 0;
+    for (std::int32_t v = 0; v < n; ++v) {
+        const std::span<const std::int32_t> row = graph.Row(v);
         std::int32_t count = 0;
         std::size_t i = 0;
-        std::size_t j = 0;
-        while (i < row.size() || j < held.size()) {
+        const auto holds = [&] { return k < turned.size() && static_cast<std::int32_t>(turned[k] >> 32) == v; };
+        while (i < row.size() || holds()) {
             std::int32_t next = 0;
-            if (j == held.size() || (i < row.size() && row[i] < held[j])) {
+            if (!holds()) {
                 next = row[i++];
-            } else if (i == row.size() || held[j] < row[i]) {
-                next = held[j++];
             } else {
-                next = row[i++];
-                ++j;
+                const auto holder = static_cast<std::int32_t>(turned[k] & 0xFFFFFFFFu);
+                if (i < row.size() && row[i] <= holder) {
+                    next = row[i++];
+                    if (next == holder) ++k;
+                } else {
+                    next = holder;
+                    ++k;
+                }
             }
-            if (next != self) ++count;
+            if (next != v) ++count;
         }
-        tally.degrees[v] = count;
+        tally.degrees[static_cast<std::size_t>(v)] = count;
         degreeSum += count;
     }
     tally.pairs = degreeSum / 2;
-    tally.loops = CountLoops(graph);
     return tally;
 }
 
@@ -86,13 +98,15 @@ PairTally TallyArcs(const Graph& graph, DegreeKind kind) {
     tally.degrees.assign(n, 0);
     for (std::int32_t v = 0; v < graph.vertexCount; ++v) {
         for (const std::int32_t c : graph.Row(v)) {
-            if (c == v) continue;
+            if (c == v) {
+                ++tally.loops;
+                continue;
+            }
             ++tally.pairs;
             if (kind != DegreeKind::kIn) ++tally.degrees[static_cast<std::size_t>(v)];
             if (kind != DegreeKind::kOut) ++tally.degrees[static_cast<std::size_t>(c)];
         }
     }
-    tally.loops = CountLoops(graph);
     return tally;
 }
 
@@ -110,6 +124,20 @@ PairTally TallyPairs(const Graph& graph, DegreeKind kind) {
 
 std::string Counted(std::int64_t count, const char* one, const char* many) {
     return std::to_string(count) + ' ' + (count == 1 ? one : many);
+}
+
+// The note for the pairs listed, the distinct pairs off the diagonal and the
+// distinct self-loops.
+std::string NoteOf(std::int64_t listed, std::int64_t pairs, std::int64_t loops) {
+    const std::int64_t distinct = pairs + loops;
+    const std::int64_t repeated = listed > distinct ? listed - distinct : 0;
+    std::string note;
+    if (repeated > 0) note = Counted(repeated, "repeated pair merged", "repeated pairs merged");
+    if (loops > 0) {
+        if (!note.empty()) note += "; ";
+        note += Counted(loops, "self-loop not counted in degrees", "self-loops not counted in degrees");
+    }
+    return note;
 }
 
 }  // namespace
@@ -138,15 +166,18 @@ std::string DegreeKindTitleSuffix(const Graph& graph, DegreeKind kind) {
 std::string RepeatedPairsNote(const Graph& graph) {
     if (graph.pairMeaning == PairMeaning::kStoredBothWays) return {};
     const PairTally tally = TallyPairs(graph, DegreeKind::kAll);
-    const std::int64_t distinct = tally.pairs + tally.loops;
-    const std::int64_t repeated = graph.listedPairs > distinct ? graph.listedPairs - distinct : 0;
-    std::string note;
-    if (repeated > 0) note = Counted(repeated, "repeated pair merged", "repeated pairs merged");
-    if (tally.loops > 0) {
-        if (!note.empty()) note += "; ";
-        note += Counted(tally.loops, "self-loop not counted in degrees", "self-loops not counted in degrees");
-    }
-    return note;
+    return NoteOf(graph.listedPairs, tally.pairs, tally.loops);
+}
+
+std::string RepeatedPairsNote(const Graph& graph, std::span<const std::int32_t> degrees, DegreeKind kind) {
+    if (graph.pairMeaning == PairMeaning::kStoredBothWays) return {};
+    std::int64_t sum = 0;
+    for (const std::int32_t d : degrees) sum += d;
+    // Undirected degrees and in + out count every pair at both ends.
+    const bool bothEnds = graph.pairMeaning == PairMeaning::kEdges || kind == DegreeKind::kAll;
+    std::int64_t loops = 0;
+    for (std::int32_t v = 0; v < graph.vertexCount; ++v) loops += graph.Has(v, v) ? 1 : 0;
+    return NoteOf(graph.listedPairs, bothEnds ? sum / 2 : sum, loops);
 }
 
 }  // namespace nexorin

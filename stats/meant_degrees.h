@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,5 +47,8 @@ std::string DegreeKindTitleSuffix(const Graph& graph, DegreeKind kind);
 // e.g. "12 repeated pairs merged; 3 self-loops not counted in degrees".
 // Empty when there is neither, and for generated networks.
 std::string RepeatedPairsNote(const Graph& graph);
+// The same from the degrees MeantDegrees gave for kind, without counting the
+// pairs again.
+std::string RepeatedPairsNote(const Graph& graph, std::span<const std::int32_t> degrees, DegreeKind kind);
 
 }  // namespace nexorin

@@ -84,8 +84,11 @@ TEST(MeantDegrees, MatchTheNeighbourSetsOnRandomFiles) {
             Graph graph;
             CreateNetworkFromInput(PajekOf(n, pairs, arcs ? "*Arcs" : "*Edges"), graph, [](const std::string&) {});
             for (const DegreeKind kind : {DegreeKind::kAll, DegreeKind::kOut, DegreeKind::kIn}) {
-                EXPECT_EQ(MeantDegrees(graph, kind), ReferenceDegrees(n, pairs, arcs, kind))
+                const std::vector<std::int32_t> degrees = MeantDegrees(graph, kind);
+                EXPECT_EQ(degrees, ReferenceDegrees(n, pairs, arcs, kind))
                     << PajekOf(n, pairs, arcs ? "*Arcs" : "*Edges");
+                // the note from those degrees is the note
+                EXPECT_EQ(RepeatedPairsNote(graph, degrees, kind), ReferenceNote(pairs, arcs));
             }
             EXPECT_EQ(RepeatedPairsNote(graph), ReferenceNote(pairs, arcs)) << PajekOf(n, pairs, "*Edges");
         }
