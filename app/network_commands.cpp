@@ -6,6 +6,7 @@
 #include "app/chart_view.h"
 #include "app/console_edit.h"
 #include "app/console_text_codec.h"
+#include "app/degree_table_model.h"
 #include "app/main_window.h"
 #include "network/create_from_input.h"
 #include "network/messages.h"
@@ -38,7 +39,8 @@ void TFMain::acShowDegreeStatisticsExecute() {
     DrawAgeChart();
     statisticsOfInput_ = true;
     // How the pairs were read, for a network read from input.
-    for (const std::string& note : {inputSectionsNote_, nexorin::RepeatedPairsNote(graph_)}) {
+    const std::vector<std::int32_t> degrees = degreeModel_->DegreeColumn(graph_.vertexCount);
+    for (const std::string& note : {inputSectionsNote_, nexorin::RepeatedPairsNote(graph_, degrees, degreeKind_)}) {
         if (!note.empty()) AppendOutput(note);
     }
 }

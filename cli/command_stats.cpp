@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "cli/cli_support.h"
 #include "cli/commands.h"
@@ -54,10 +55,11 @@ void AddStatsCommand(CLI::App& app) {
         if (outputs.degreeKind != DegreeKind::kAll && !HasArcs(graph)) {
             kindNote = "--degree " + options->degree + ": the pairs are undirected edges, counted at both ends";
         }
-        PrintNotes({MixedSectionsNote(sections), RepeatedPairsNote(graph), kindNote});
+        const std::vector<std::int32_t> degrees = MeantDegrees(graph, outputs.degreeKind);
+        PrintNotes({MixedSectionsNote(sections), RepeatedPairsNote(graph, degrees, outputs.degreeKind), kindNote});
         const std::string title = std::filesystem::path(options->input).filename().string() +
                                   DegreeKindTitleSuffix(graph, outputs.degreeKind);
-        WriteNetworkOutputs(outputs, graph, title);
+        WriteNetworkOutputs(outputs, graph, title, &degrees);
     });
 }
 

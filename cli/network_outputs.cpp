@@ -114,13 +114,15 @@ void AddNetworkOutputOptions(CLI::App& command, NetworkOutputOptions& options) {
     AddExportOptions(command, options.exportFiles);
 }
 
-void WriteNetworkOutputs(const NetworkOutputOptions& options, const Graph& graph, const std::string& chartTitle) {
+void WriteNetworkOutputs(const NetworkOutputOptions& options, const Graph& graph, const std::string& chartTitle,
+                         const std::vector<std::int32_t>* meantDegrees) {
     const bool wantsDegrees = !options.degreeChart.empty() || !options.ageChart.empty() || options.fit;
     const ExportOptions& charts = options.exportFiles;
     const bool wantsCharts = charts.enabled || !charts.degreeChartImage.empty() || !charts.ageChartImage.empty();
     if (options.table.empty() && !wantsDegrees && !wantsCharts) return;
 
-    std::vector<DegreeTableRow> rows = DegreeTableRows(graph, options.degreeKind);
+    std::vector<DegreeTableRow> rows =
+        meantDegrees != nullptr ? DegreeTableRowsOf(graph, *meantDegrees) : DegreeTableRows(graph, options.degreeKind);
     if (!options.table.empty()) WriteTable(options.table, rows);
     ExportIfAsked(options.exportFiles, graph, chartTitle, options.smooth, options.degreeKind);
     if (!wantsDegrees) return;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "cli/export_option.h"
 #include "stats/meant_degrees.h"
@@ -37,6 +38,8 @@ void AddNetworkOutputOptions(CLI::App& command, NetworkOutputOptions& options);
 // charts' points, then the fit's header line and row on standard output. The
 // files are streamed, so no output is held whole in memory. A fit that is
 // impossible throws Error with the reason, after everything else is written.
-void WriteNetworkOutputs(const NetworkOutputOptions& options, const Graph& graph, const std::string& chartTitle);
+// meantDegrees, when given, are MeantDegrees(graph, options.degreeKind) already.
+void WriteNetworkOutputs(const NetworkOutputOptions& options, const Graph& graph, const std::string& chartTitle,
+                         const std::vector<std::int32_t>* meantDegrees = nullptr);
 
 }  // namespace nexorin::cli
