@@ -110,6 +110,45 @@ PairTally TallyArcs(const Graph& graph, DegreeKind kind) {
     return tally;
 }
 
+// The distinct pairs off the diagonal and the distinct self-loops, without
+// the degrees, for the note alone: arcs are the entries off the diagonal;
+// undirected edges are those entries less one for each pair stored both
+// ways, found by turning only the entries below the diagonal round (half
+// the work of TallyEdges).
+PairTally CountPairs(const Graph& graph) {
+    PairTally tally;
+    std::int64_t entries = 0;
+    LargeArray<std::uint64_t> turned;
+    if (graph.pairMeaning == PairMeaning::kEdges) turned.reserve(static_cast<std::size_t>(graph.EntryCount() / 2));
+    for (std::int32_t v = 0; v < graph.vertexCount; ++v) {
+        for (const std::int32_t c : graph.Row(v)) {
+            if (c == v) {
+                ++tally.loops;
+                continue;
+            }
+            ++entries;
+            if (c < v && graph.pairMeaning == PairMeaning::kEdges) {
+                turned.push_back(static_cast<std::uint64_t>(c) << 32 | static_cast<std::uint32_t>(v));
+            }
+        }
+    }
+    SortByUpperHalf(turned, std::bit_width(static_cast<std::uint32_t>(graph.vertexCount)));
+    std::int64_t bothWays = 0;
+    std::size_t k = 0;
+    while (k < turned.size()) {
+        const auto c = static_cast<std::int32_t>(turned[k] >> 32);
+        const std::span<const std::int32_t> row = graph.Row(c);
+        std::size_t i = 0;
+        for (; k < turned.size() && static_cast<std::int32_t>(turned[k] >> 32) == c; ++k) {
+            const auto v = static_cast<std::int32_t>(turned[k] & 0xFFFFFFFFu);
+            while (i < row.size() && row[i] < v) ++i;
+            if (i < row.size() && row[i] == v) ++bothWays;
+        }
+    }
+    tally.pairs = entries - bothWays;
+    return tally;
+}
+
 PairTally TallyPairs(const Graph& graph, DegreeKind kind) {
     switch (graph.pairMeaning) {
         case PairMeaning::kEdges: return TallyEdges(graph);
@@ -165,8 +204,8 @@ std::string DegreeKindTitleSuffix(const Graph& graph, DegreeKind kind) {
 
 std::string RepeatedPairsNote(const Graph& graph) {
     if (graph.pairMeaning == PairMeaning::kStoredBothWays) return {};
-    const PairTally tally = TallyPairs(graph, DegreeKind::kAll);
-    return NoteOf(graph.listedPairs, tally.pairs, tally.loops);
+    const PairTally counted = CountPairs(graph);
+    return NoteOf(graph.listedPairs, counted.pairs, counted.loops);
 }
 
 std::string RepeatedPairsNote(const Graph& graph, std::span<const std::int32_t> degrees, DegreeKind kind) {
