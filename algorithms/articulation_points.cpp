@@ -11,7 +11,16 @@
 
 namespace nexorin {
 
-std::vector<char> ArticulationFlags(const Graph& graph) {
+namespace {
+
+// For every vertex, how many pieces its connected part falls into without it
+// (0 when it is alone there), and the number of connected parts.
+struct PartsAndPieces {
+    std::int32_t parts = 0;
+    std::vector<std::int32_t> pieces;
+};
+
+PartsAndPieces CountPieces(const Graph& graph) {
     const std::int32_t n = graph.vertexCount;
     // Per vertex, side by side (on a large network each look at a neighbour
     // is a cache miss): its search order, the lowest order its subtree
@@ -70,21 +79,45 @@ std::vector<char> ArticulationFlags(const Graph& graph) {
         }
     }
 
-    // Without k the network has the other parts plus the pieces of k's part.
-    std::vector<char> flags(static_cast<std::size_t>(n), 0);
-    for (std::int32_t k = 0; k < n; ++k) flags[k] = (parts - 1) + at(k).pieces >= 2 ? 1 : 0;
+    PartsAndPieces result;
+    result.parts = parts;
+    result.pieces.resize(static_cast<std::size_t>(n));
+    for (std::int32_t k = 0; k < n; ++k) result.pieces[static_cast<std::size_t>(k)] = at(k).pieces;
+    return result;
+}
+
+std::vector<char> FlagsByRule(const PartsAndPieces& counted, ArticulationRule rule) {
+    std::vector<char> flags(counted.pieces.size(), 0);
+    for (std::size_t k = 0; k < flags.size(); ++k) {
+        const std::int32_t pieces = counted.pieces[k];
+        // Without k the network has the other parts plus the pieces of k's part.
+        flags[k] = (rule == ArticulationRule::kMorePartsWithout ? pieces : (counted.parts - 1) + pieces) >= 2 ? 1 : 0;
+    }
     return flags;
 }
 
-void FindArticulationPoints(const Graph& graph, const AppendLine& appendLine) {
-    const std::vector<char> flags = ArticulationFlags(graph);
+}  // namespace
+
+std::vector<char> ArticulationFlags(const Graph& graph) {
+    return FlagsByRule(CountPieces(graph), ArticulationRule::kRestDisconnected);
+}
+
+std::vector<char> CutVertexFlags(const Graph& graph) {
+    return FlagsByRule(CountPieces(graph), ArticulationRule::kMorePartsWithout);
+}
+
+void FindArticulationPoints(const Graph& graph, const AppendLine& appendLine, ArticulationRule rule) {
+    const PartsAndPieces counted = CountPieces(graph);
+    const std::vector<char> flags = FlagsByRule(counted, rule);
     std::int64_t count = 0;
     for (std::size_t k = 0; k < flags.size(); ++k) {
         if (!flags[k]) continue;
         ++count;
         appendLine(std::to_string(k + 1) + " is an articulation node.");
     }
-    if (count > 0) {
+    // Under the textbook rule a network of several parts is not biconnected
+    // even when no vertex counts.
+    if (count > 0 || (rule == ArticulationRule::kMorePartsWithout && counted.parts > 1)) {
         appendLine("There are " + std::to_string(count) +
                    " articulation points in this graph.\r\nThe graph is not biconnected.\r\n");
     } else {
@@ -109,14 +142,14 @@ std::int32_t CountReachable(const Graph& graph, std::int32_t start, std::vector<
     return count;
 }
 
-void RunBiconnectivityCommand(std::string_view text, const AppendLine& appendLine) {
+void RunBiconnectivityCommand(std::string_view text, const AppendLine& appendLine, ArticulationRule rule) {
     NetworkInput input = ReadNetworkInput(text);
 
     Graph graph;
     graph.Initialize(input.vertexCount);
     AddEdgesFromList(graph, input.endpoints, false);
     appendLine("Solving for Biconnectivity. Detecting articulation points.");
-    FindArticulationPoints(graph, appendLine);
+    FindArticulationPoints(graph, appendLine, rule);
 }
 
 }  // namespace nexorin

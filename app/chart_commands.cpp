@@ -17,7 +17,7 @@ std::int32_t SmoothingWidth(const SpinEdit* edit) { return static_cast<std::int3
 
 void TFMain::FillDegreeTable() {
     TurnFitOff();
-    degreeModel_->SetRows(nexorin::DegreeTableRows(graph_));
+    degreeModel_->SetRows(nexorin::DegreeTableRows(graph_, degreeKind_));
 }
 
 void TFMain::DrawDegreeChart() {

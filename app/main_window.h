@@ -15,8 +15,10 @@
 #include "app/error_box.h"
 #include "app/file_dialogs.h"
 #include "network/graph.h"
+#include "stats/meant_degrees.h"
 
 class QAction;
+class QActionGroup;
 class QCheckBox;
 class QComboBox;
 class QFileDialog;
@@ -118,6 +120,11 @@ private:
     // Shows a generator's lines, status, title and refreshed views.
     void ShowGeneratorOutcome(const nexorin::GeneratorOutcome& outcome);
 
+    // Graph > Degree of Arcs: the kind the degree table counts for arcs; a
+    // table showing the input network's statistics is refilled at once.
+    void CreateDegreeKindMenu(QMenu* graph);
+    void SetDegreeKind(nexorin::DegreeKind kind);
+
     // Right-click menus of the charts and the degree table (chart_menus.cpp).
     void CreateChartMenus();
     void SaveChartAs(ChartView& chart);
@@ -149,6 +156,14 @@ private:
     // The degree chart's title for the network Create Network From Input
     // made; empty once a generator has replaced that network.
     QString inputNetworkTitle_;
+    // How Create Network From Input read sections of both kinds, for Show
+    // Degree Statistics to say; empty when it has nothing to say.
+    std::string inputSectionsNote_;
+    // The degree table shows the statistics of the network in memory as
+    // Show Degree Statistics filled them.
+    bool statisticsOfInput_ = false;
+    nexorin::DegreeKind degreeKind_ = nexorin::DegreeKind::kAll;
+    QActionGroup* degreeKinds_ = nullptr;
     QTableView* degreeTable_ = nullptr;
     DegreeTableModel* degreeModel_ = nullptr;
     ChartView* degreeChart_ = nullptr;

@@ -3,6 +3,7 @@
 // the menus list them; each runs its action.
 
 #include <QAction>
+#include <QActionGroup>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -89,7 +90,37 @@ void TFMain::CreateActions() {
     acExport_ = MakeAction("acExport", "Export Chart and Pajek File", "", "", &TFMain::acExportExecute);
     // A generated network is titled by its generator, not as input.
     for (QAction* generator : {acCreateRandomGraph_, acCreateScaleFreeGraph_, acCreateBiologicalGraph_}) {
-        connect(generator, &QAction::triggered, this, [this] { inputNetworkTitle_.clear(); });
+        connect(generator, &QAction::triggered, this, [this] {
+            inputNetworkTitle_.clear();
+            inputSectionsNote_.clear();
+            statisticsOfInput_ = false;
+        });
+    }
+}
+
+void TFMain::CreateDegreeKindMenu(QMenu* graph) {
+    QMenu* kinds = graph->addMenu("Degree of Arcs");
+    kinds->setObjectName("piDegreeOfArcs");
+    kinds->menuAction()->setObjectName("piDegreeOfArcsItem");
+    degreeKinds_ = new QActionGroup(this);
+    degreeKinds_->setObjectName("degreeKinds");
+    const struct {
+        const char* name;
+        const char* caption;
+        nexorin::DegreeKind kind;
+    } choices[] = {
+        {"acDegreeAll", "In + Out", nexorin::DegreeKind::kAll},
+        {"acDegreeOut", "Out-Degree", nexorin::DegreeKind::kOut},
+        {"acDegreeIn", "In-Degree", nexorin::DegreeKind::kIn},
+    };
+    for (const auto& choice : choices) {
+        QAction* action = kinds->addAction(choice.caption);
+        action->setObjectName(choice.name);
+        action->setCheckable(true);
+        action->setChecked(choice.kind == degreeKind_);
+        degreeKinds_->addAction(action);
+        const nexorin::DegreeKind kind = choice.kind;
+        connect(action, &QAction::triggered, this, [this, kind] { RunCommand([this, kind] { SetDegreeKind(kind); }); });
     }
 }
 
@@ -106,6 +137,7 @@ void TFMain::CreateMenus() {
     QMenu* graph = AddMenu(bar, "piGraph", "&Graph");
     AddItem(graph, "piLoadNetwork", acCreateNetworkFromInput_);
     AddItem(graph, "piShowDegreeStatistics", acShowDegreeStatistics_);
+    CreateDegreeKindMenu(graph);
     AddItem(graph, "piSaveNetwork", acSaveNetwork_);
     AddSeparator(graph, "N2");
     AddItem(graph, "piCreateRandomGraph", acCreateRandomGraph_);

@@ -9,9 +9,11 @@
 
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include "network/create_from_input.h"
 #include "network/pajek_writer.h"
+#include "stats/meant_degrees.h"
 
 namespace {
 
@@ -71,5 +73,43 @@ void BM_CreateLargestNetworkFromInput(benchmark::State& state) {
     state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
 }
 BENCHMARK(BM_CreateLargestNetworkFromInput)->Unit(benchmark::kMillisecond);
+
+// The degrees a file means, on the largest network read back from its file
+// (every edge listed both ways, read as undirected edges) and read as arcs.
+void BM_MeantDegrees(benchmark::State& state) {
+    static Graph graph;
+    CreateNetworkFromInput(PajekText(LargestNetwork()), graph, [](const std::string&) {});
+    graph.pairMeaning = state.range(0) == 0 ? PairMeaning::kEdges : PairMeaning::kArcs;
+    for (auto _ : state) {
+        const std::vector<std::int32_t> degrees = MeantDegrees(graph, DegreeKind::kAll);
+        benchmark::DoNotOptimize(degrees.data());
+    }
+    state.SetLabel(state.range(0) == 0 ? "edges" : "arcs");
+}
+BENCHMARK(BM_MeantDegrees)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same at the command line's scale: 10^6 vertices and 10^7 entries, each
+// undirected edge listed once (as igraph writes it) or both ways (as Nexorin
+// does).
+void BM_MeantDegreesOfAMillionVertices(benchmark::State& state) {
+    const bool bothWays = state.range(0) == 1;
+    Graph graph;
+    const std::int32_t n = 1000000;
+    graph.Initialize(n);
+    std::mt19937 rng(2);
+    std::vector<std::int32_t> pairs;
+    for (std::int32_t k = 0; k < (bothWays ? 5000000 : 10000000); ++k) {
+        pairs.push_back(static_cast<std::int32_t>(rng() % n));
+        pairs.push_back(static_cast<std::int32_t>(rng() % n));
+    }
+    graph.SetPairs(pairs, 0, bothWays);
+    graph.pairMeaning = PairMeaning::kEdges;
+    for (auto _ : state) {
+        const std::vector<std::int32_t> degrees = MeantDegrees(graph, DegreeKind::kAll);
+        benchmark::DoNotOptimize(degrees.data());
+    }
+    state.SetLabel(bothWays ? "both ways" : "once");
+}
+BENCHMARK(BM_MeantDegreesOfAMillionVertices)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

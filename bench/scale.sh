@@ -89,6 +89,18 @@ run "scc" "$cli" scc "$work/big.net"
 run "biconnected" "$cli" biconnected "$work/big.net"
 run "igraph Read_Pajek + articulation_points" /usr/bin/python3 -c \
     "import igraph, sys; igraph.Graph.Read_Pajek(sys.argv[1]).articulation_points()" "$work/big.net"
+# The degrees a file means, each edge listed both ways as Nexorin writes it ...
+run "stats --table FILE" "$cli" stats "$work/big.net" --table "$work/table.tsv"
+run "igraph Read_Pajek + simplify + degree" /usr/bin/python3 -c \
+    "import igraph, sys; igraph.Graph.Read_Pajek(sys.argv[1]).simplify().degree()" "$work/big.net"
+# ... and each edge once, as igraph and NetworkX write it: 10^7 edge lines.
+"$cli" generate random --vertices 1000000 --avg-edges 10 -o "$work/both.net" 2> /dev/null
+tr -d '\r' < "$work/both.net" | awk '/^\*/ || ($2 !~ /"/ && $1 + 0 < $2 + 0)' > "$work/once.net"
+rm -f "$work/both.net"
+run "read, each edge once, -o FILE" "$cli" read "$work/once.net" -o "$work/out.net"
+run "stats --table FILE, each edge once" "$cli" stats "$work/once.net" --table "$work/table.tsv"
+run "igraph Read_Pajek + simplify + degree, each edge once" /usr/bin/python3 -c \
+    "import igraph, sys; igraph.Graph.Read_Pajek(sys.argv[1]).simplify().degree()" "$work/once.net"
 python3 - "$work/clauses.txt" <<'PY'
 import random, sys
 random.seed(1)

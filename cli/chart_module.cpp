@@ -90,7 +90,7 @@ void DrawCharts(const ChartRequest& request) {
     // The charts read the table's degree column back from its text, as the
     // window's charts do.
     std::vector<std::int32_t> degrees;
-    const std::vector<DegreeTableRow> rows = DegreeTableRows(*request.graph);
+    const std::vector<DegreeTableRow> rows = DegreeTableRows(*request.graph, request.degreeKind);
     degrees.reserve(rows.size());
     for (const DegreeTableRow& row : rows) degrees.push_back(DegreeCellValue(std::to_string(row.degree)));
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "stats/figure_size.h"
+#include "stats/meant_degrees.h"
 
 namespace nexorin {
 struct Graph;
@@ -28,6 +29,7 @@ struct ChartRequest {
     const Graph* graph = nullptr;
     std::string title;  // the degree chart's title, as the generator made it
     std::int32_t smooth = 3;
+    DegreeKind degreeKind = DegreeKind::kAll;
     bool linear = false;
     bool exportFiles = false;  // data/<title>.wmf, data/<title>_age.wmf, data/<title>.net
     std::string degreeImage;

@@ -35,6 +35,21 @@ AppendLine PrintLinesTo(std::FILE* stream) {
     };
 }
 
+void ReadingFile(const std::string& path, const std::function<void()>& read) {
+    try {
+        read();
+    } catch (InputError& error) {
+        error.SetFile(path);
+        throw;
+    }
+}
+
+void PrintNotes(std::initializer_list<std::string> notes) {
+    for (const std::string& note : notes) {
+        if (!note.empty()) std::fprintf(stderr, "%s\n", note.c_str());
+    }
+}
+
 void WriteOutput(const std::string& path, std::string_view bytes) {
     if (!path.empty()) {
         WriteFileAtomically(path, bytes);

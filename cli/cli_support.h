@@ -3,6 +3,8 @@
 // results are written.
 
 #include <cstdio>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -23,6 +25,13 @@ void WriteOutput(const std::string& path, std::string_view bytes);
 // The network as the Pajek writer writes it, streamed to standard output or,
 // through a temporary file, to path; the same errors as WriteOutput.
 void WriteNetworkOutput(const std::string& path, const Graph& graph);
+
+// Runs read; an InputError that leaves it names path as its file, so that
+// the program prints "FILE:LINE: reason".
+void ReadingFile(const std::string& path, const std::function<void()>& read);
+
+// Prints each non-empty note on its own line to standard error.
+void PrintNotes(std::initializer_list<std::string> notes);
 
 // Ctrl-C, SIGTERM or SIGHUP during a save removes the save's temporary file
 // before the program dies of the signal; a write beyond the file size limit

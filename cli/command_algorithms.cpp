@@ -81,15 +81,16 @@ private:
     std::string_view view_;
 };
 
-void AddFileCommand(CLI::App& app, const std::string& name, const std::string& description,
-                    const std::function<void(std::string_view text)>& run) {
+CLI::App* AddFileCommand(CLI::App& app, const std::string& name, const std::string& description,
+                         const std::function<void(std::string_view text)>& run) {
     auto input = std::make_shared<std::string>();
     CLI::App* command = app.add_subcommand(name, description);
     command->add_option("FILE", *input, "Text file to read as the input console")->required();
     command->callback([input, run] {
         const ConsoleText text(*input);
-        run(text.View());
+        ReadingFile(*input, [&] { run(text.View()); });
     });
+    return command;
 }
 
 }  // namespace
@@ -100,14 +101,38 @@ void AddAlgorithmCommands(CLI::App& app) {
         "Decide whether the clauses in FILE (two literals each; k is variable k, -k its\n"
         "negation) can be satisfied.",
         [](std::string_view text) { SolveTwoSatisfiability(text, CountInputLines(text), PrintLinesTo(stdout)); });
-    AddFileCommand(app, "scc",
-                   "List the strongly connected components reachable from vertex 1 of the Pajek\n"
-                   "network in FILE, edges directed.",
-                   [](std::string_view text) { RunStrongComponentsCommand(text, PrintLinesTo(stdout)); });
-    AddFileCommand(app, "biconnected",
-                   "List the articulation points of the Pajek network in FILE, edges undirected,\n"
-                   "and tell whether it is biconnected.",
-                   [](std::string_view text) { RunBiconnectivityCommand(text, PrintLinesTo(stdout)); });
+    auto everyComponent = std::make_shared<bool>(false);
+    CLI::App* scc =
+        AddFileCommand(app, "scc",
+                       "List the strongly connected components of the Pajek network in FILE, edges\n"
+                       "directed from their first to their second end. By default only the components\n"
+                       "reachable from vertex 1 are listed: a vertex that vertex 1 cannot reach appears\n"
+                       "in no line.",
+                       [everyComponent](std::string_view text) {
+                           RunStrongComponentsCommand(text, PrintLinesTo(stdout),
+                                                      *everyComponent ? StrongComponentScope::kEveryVertex
+                                                                      : StrongComponentScope::kReachableFromFirst);
+                       });
+    scc->add_flag("--all", *everyComponent,
+                  "List every strongly connected component, each vertex in exactly one line (searches start at "
+                  "vertex 1, then at every vertex not reached yet, in increasing order)");
+    auto textbook = std::make_shared<bool>(false);
+    CLI::App* biconnected =
+        AddFileCommand(app, "biconnected",
+                       "List the articulation points of the Pajek network in FILE, edges undirected,\n"
+                       "and tell whether it is biconnected. By default a vertex is listed when the\n"
+                       "other vertices are not all connected without it: on a network that is not\n"
+                       "connected that includes vertices that cut nothing (every vertex, from three\n"
+                       "parts on).",
+                       [textbook](std::string_view text) {
+                           RunBiconnectivityCommand(
+                               text, PrintLinesTo(stdout),
+                               *textbook ? ArticulationRule::kMorePartsWithout : ArticulationRule::kRestDisconnected);
+                       });
+    biconnected->add_flag("--articulation-points", *textbook,
+                          "List only the vertices whose removal raises the number of connected parts, as igraph "
+                          "and NetworkX define articulation points; a network of several parts is then reported "
+                          "as not biconnected even with none");
     AddFileCommand(app, "mis",
                    "Find the first largest independent set of the Pajek network in FILE, edges\n"
                    "undirected.",

@@ -9,6 +9,7 @@
 #include "network/atomic_file.h"
 #include "network/create_from_input.h"
 #include "network/pajek_writer.h"
+#include "stats/meant_degrees.h"
 
 namespace nexorin::cli {
 
@@ -18,15 +19,20 @@ void AddReadCommand(CLI::App& app) {
         std::string output;
     };
     auto options = std::make_shared<Options>();
-    CLI::App* read = app.add_subcommand("read",
-                                        "Create a network from a Pajek text file and write it as a Pajek file.\n"
-                                        "The console lines go to standard error.");
+    CLI::App* read = app.add_subcommand(
+        "read",
+        "Create a network from a Pajek text file and write it as a Pajek file (arcs under *Arcs, edges under "
+        "*Edges).\n"
+        "The console lines go to standard error, followed by notes on how the file was read: pairs listed more "
+        "than once, self-loops, sections of both kinds. A read error names the file and the line.");
     read->add_option("FILE", options->input, "Pajek text to read")->required();
     read->add_option("-o,--output", options->output, "Write the network here instead of standard output");
     read->callback([options] {
         const std::string text = ReadWholeFile(options->input);
         Graph graph;
-        CreateNetworkFromInput(text, graph, PrintLinesTo(stderr));
+        PajekSections sections;
+        ReadingFile(options->input, [&] { sections = CreateNetworkFromInput(text, graph, PrintLinesTo(stderr)); });
+        PrintNotes({MixedSectionsNote(sections), RepeatedPairsNote(graph)});
         WriteNetworkOutput(options->output, graph);
     });
 }

@@ -5,18 +5,21 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "cli/cli_support.h"
 #include "cli/commands.h"
 #include "cli/network_outputs.h"
 #include "network/atomic_file.h"
 #include "network/create_from_input.h"
+#include "stats/meant_degrees.h"
 
 namespace nexorin::cli {
 
 void AddStatsCommand(CLI::App& app) {
     struct Options {
         std::string input;
+        std::string degree = "all";
         NetworkOutputOptions outputs;
     };
     auto options = std::make_shared<Options>();
@@ -24,20 +27,39 @@ void AddStatsCommand(CLI::App& app) {
         "stats",
         "Create a network from a Pajek text file, as Create Network From Input does, and write its degree "
         "table, its charts' points, its export or its power-law fit.\n"
-        "The console lines go to standard error. The export's title is the file's name without its "
-        "directories (\"nets/web.net\" gives data/web.net.wmf, data/web.net_age.wmf and data/web.net.net).");
+        "The degrees are those the file means: an undirected edge listed once counts at both ends, a pair listed "
+        "twice or a self-loop does not add to a degree (as python3-igraph's Read_Pajek(f).simplify().degree()).\n"
+        "The console lines go to standard error, followed by notes on how the file was read. A read error names "
+        "the file and the line. The export's title is the file's name without its directories (\"nets/web.net\" "
+        "gives data/web.net.wmf, data/web.net_age.wmf and data/web.net.net).");
     stats->add_option("FILE", options->input, "Pajek text to read")->required();
     AddNetworkOutputOptions(*stats, options->outputs);
+    stats
+        ->add_option("--degree", options->degree,
+                     "For arcs (*Arcs, *Arcslist, *Matrix): count out-, in- or all (in + out) neighbours; default "
+                     "all, as igraph and NetworkX count. The degree chart's title then names the kind, e.g. "
+                     "\"web.net (out-degree)\". Undirected edges count at both ends whatever the kind")
+        ->check(CLI::IsMember({"out", "in", "all"}));
     stats->callback([options] {
         Graph graph;
+        PajekSections sections;
         {
             // The reader splits at CR and LF alike, so the file's line breaks
             // need no normalising before it; the text is freed once read.
             const std::string text = ReadWholeFile(options->input);
-            CreateNetworkFromInput(text, graph, PrintLinesTo(stderr));
+            ReadingFile(options->input, [&] { sections = CreateNetworkFromInput(text, graph, PrintLinesTo(stderr)); });
         }
-        const std::string title = std::filesystem::path(options->input).filename().string();
-        WriteNetworkOutputs(options->outputs, graph, title);
+        NetworkOutputOptions outputs = options->outputs;
+        outputs.degreeKind = DegreeKindNamed(options->degree).value_or(DegreeKind::kAll);
+        std::string kindNote;
+        if (outputs.degreeKind != DegreeKind::kAll && !HasArcs(graph)) {
+            kindNote = "--degree " + options->degree + ": the pairs are undirected edges, counted at both ends";
+        }
+        const std::vector<std::int32_t> degrees = MeantDegrees(graph, outputs.degreeKind);
+        PrintNotes({MixedSectionsNote(sections), RepeatedPairsNote(graph, degrees, outputs.degreeKind), kindNote});
+        const std::string title = std::filesystem::path(options->input).filename().string() +
+                                  DegreeKindTitleSuffix(graph, outputs.degreeKind);
+        WriteNetworkOutputs(outputs, graph, title, &degrees);
     });
 }
 

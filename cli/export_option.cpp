@@ -114,12 +114,13 @@ void AddExportOptions(CLI::App& command, ExportOptions& options) {
 }
 
 void ExportIfAsked(const ExportOptions& options, const Graph& graph, const std::string& chartTitle, std::int32_t smooth,
-                   const PowerLawFit* fit) {
+                   DegreeKind degreeKind, const PowerLawFit* fit) {
     if (!options.enabled && options.degreeChartImage.empty() && options.ageChartImage.empty()) return;
     ChartRequest request;
     request.graph = &graph;
     request.title = chartTitle;
     request.smooth = smooth;
+    request.degreeKind = degreeKind;
     request.linear = options.linear;
     request.exportFiles = options.enabled;
     request.degreeImage = options.degreeChartImage;

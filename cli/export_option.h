@@ -37,14 +37,16 @@ void AddExportOptions(CLI::App& command, ExportOptions& options);
 
 // When asked for, writes data/<title>.wmf, data/<title>_age.wmf and
 // data/<title>.net in the working directory, as the window exports them,
-// then the chart images. A fit, when given, is drawn over the degree chart
-// with its legend, as the window's Fit Power Law draws it. Throws Error
-// "Cannot create file <path>" for the first file that fails.
+// then the chart images, the degrees of the given kind. A fit, when given, is
+// drawn over the degree chart with its legend, as the window's Fit Power Law
+// draws it. Throws Error "Cannot create file <path>" for the first file that
+// fails.
 void ExportIfAsked(const ExportOptions& options, const Graph& graph, const std::string& chartTitle, std::int32_t smooth,
-                   const PowerLawFit* fit);
+                   DegreeKind degreeKind, const PowerLawFit* fit);
 #else
 inline void AddExportOptions(CLI::App&, ExportOptions&) {}
-inline void ExportIfAsked(const ExportOptions&, const Graph&, const std::string&, std::int32_t, const PowerLawFit*) {}
+inline void ExportIfAsked(const ExportOptions&, const Graph&, const std::string&, std::int32_t, DegreeKind,
+                          const PowerLawFit*) {}
 #endif
 
 }  // namespace nexorin::cli

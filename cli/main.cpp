@@ -42,6 +42,10 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
         std::fprintf(stderr, "%s\n", e.what());
         std::fprintf(stderr, "Run with --help for more information.\n");
         return 2;
+    } catch (const nexorin::InputError& e) {
+        std::fflush(stdout);  // the lines printed so far come first
+        std::fprintf(stderr, "%s\n", e.Located().c_str());
+        return 1;
     } catch (const nexorin::Error& e) {
         std::fflush(stdout);  // the lines printed so far come first
         std::fprintf(stderr, "%s\n", e.what());

@@ -125,13 +125,15 @@ void AddNetworkOutputOptions(CLI::App& command, NetworkOutputOptions& options) {
     AddExportOptions(command, options.exportFiles);
 }
 
-void WriteNetworkOutputs(const NetworkOutputOptions& options, const Graph& graph, const std::string& chartTitle) {
+void WriteNetworkOutputs(const NetworkOutputOptions& options, const Graph& graph, const std::string& chartTitle,
+                         const std::vector<std::int32_t>* meantDegrees) {
     const bool wantsDegrees = !options.degreeChart.empty() || !options.ageChart.empty() || options.fit;
     const ExportOptions& charts = options.exportFiles;
     const bool wantsCharts = charts.enabled || !charts.degreeChartImage.empty() || !charts.ageChartImage.empty();
     if (options.table.empty() && !wantsDegrees && !wantsCharts) return;
 
-    std::vector<DegreeTableRow> rows = DegreeTableRows(graph);
+    std::vector<DegreeTableRow> rows =
+        meantDegrees != nullptr ? DegreeTableRowsOf(graph, *meantDegrees) : DegreeTableRows(graph, options.degreeKind);
     if (!options.table.empty()) WriteTable(options.table, rows);
     // The charts read the table's degree column back from its text.
     std::vector<std::int32_t> degrees;
@@ -142,7 +144,8 @@ void WriteNetworkOutputs(const NetworkOutputOptions& options, const Graph& graph
     rows = {};
     // The fit is drawn on the charts too, so it is made first and printed last.
     const FitOutcome fit = options.fit ? Fit(degrees) : FitOutcome{};
-    ExportIfAsked(options.exportFiles, graph, chartTitle, options.smooth, fit.fit ? &*fit.fit : nullptr);
+    ExportIfAsked(options.exportFiles, graph, chartTitle, options.smooth, options.degreeKind,
+                  fit.fit ? &*fit.fit : nullptr);
     if (!options.degreeChart.empty()) {
         WritePoints(options.degreeChart, DegreeChartPoints(degrees, options.smooth));
     }

@@ -6,8 +6,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "cli/export_option.h"
+#include "stats/meant_degrees.h"
 
 namespace CLI {
 class App;
@@ -25,6 +27,7 @@ struct NetworkOutputOptions {
     std::string degreeChart;
     std::string ageChart;
     bool fit = false;
+    DegreeKind degreeKind = DegreeKind::kAll;  // for arcs; not an option of every command
     ExportOptions exportFiles;
 };
 
@@ -36,6 +39,8 @@ void AddNetworkOutputOptions(CLI::App& command, NetworkOutputOptions& options);
 // then the fit's header line and row on standard output. The
 // files are streamed, so no output is held whole in memory. A fit that is
 // impossible throws Error with the reason, after everything else is written.
-void WriteNetworkOutputs(const NetworkOutputOptions& options, const Graph& graph, const std::string& chartTitle);
+// meantDegrees, when given, are MeantDegrees(graph, options.degreeKind) already.
+void WriteNetworkOutputs(const NetworkOutputOptions& options, const Graph& graph, const std::string& chartTitle,
+                         const std::vector<std::int32_t>* meantDegrees = nullptr);
 
 }  // namespace nexorin::cli

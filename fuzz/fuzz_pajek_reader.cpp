@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the Pajek reader and, when they read, to Create
 // Network From Input and the writer. Only Error may escape; reading labels
-// must not change what is read; the network read, labels included, must
-// write back to the same text.
+// and sections must not change what is read; a label never spans lines; the
+// network read, labels and the kind of its pairs included, must write back to
+// the same text.
 
 #include <cstddef>
 #include <cstdint>
@@ -31,14 +32,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::int32_t labelledEdges = 0;
     nexorin::EndpointList labelledEndpoints;
     std::vector<nexorin::VertexLabel> labels;
-    nexorin::ReadPajekInput(text, labelledVertices, labelledEdges, labelledEndpoints, &labels);
+    nexorin::PajekSections sections;
+    nexorin::ReadPajekInput(text, labelledVertices, labelledEdges, labelledEndpoints, &labels, &sections);
     if (labelledVertices != vertices || labelledEdges != edges) std::abort();
     for (std::size_t i = 0; i < endpoints.size(); ++i) {
         if (labelledEndpoints[i] != endpoints[i]) std::abort();
     }
     for (const nexorin::VertexLabel& line : labels) {
-        if (line.label.find_first_of("\"\r\n") != std::string_view::npos) std::abort();
+        if (line.Text().find_first_of("\r\n") != std::string::npos) std::abort();
     }
+    if (sections.firstOutsideIndex >= static_cast<std::int64_t>(endpoints.size())) std::abort();
 
     if (vertices < 0 || vertices > 2000) return 0;  // keep the dense matrix small
     nexorin::Graph graph;
@@ -50,6 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string written = nexorin::PajekText(graph);
     nexorin::Graph again;
     nexorin::CreateNetworkFromInput(written, again, [](const std::string&) {});
-    if (nexorin::PajekText(again) != written) std::abort();
+    if (again.pairMeaning != graph.pairMeaning || nexorin::PajekText(again) != written) std::abort();
     return 0;
 }

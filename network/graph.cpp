@@ -27,6 +27,8 @@ void Graph::Initialize(std::int32_t n) {
     LargeArray<PendingEntry>().swap(pending_);
     LargeArray<std::int32_t>().swap(columns_);
     vertexCount = n;
+    pairMeaning = PairMeaning::kStoredBothWays;
+    listedPairs = 0;
 }
 
 void Graph::ReserveEntries(std::int64_t count) {

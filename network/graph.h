@@ -25,9 +25,23 @@ struct NodeData {
     float z = 0.0f;
 };
 
+// What the stored entries stand for. The generators store each undirected
+// edge in both directions; a reader stores one entry per listed pair, as
+// listed, and says whether the pairs are undirected edges or arcs.
+enum class PairMeaning : std::uint8_t {
+    kStoredBothWays,  // every edge is stored in both directions
+    kEdges,           // each entry is one undirected edge
+    kArcs,            // each entry is an arc from its row to its column
+};
+
 struct Graph {
     std::int32_t vertexCount = 0;
     std::vector<NodeData> nodes;
+    // What the entries mean, and how many pairs the input listed, repeats
+    // and loops included (0 when no input did). Initialize resets both to a
+    // generated network's: kStoredBothWays and 0.
+    PairMeaning pairMeaning = PairMeaning::kStoredBothWays;
+    std::int64_t listedPairs = 0;
 
     Graph() = default;
     Graph(const Graph&) = delete;

@@ -1,7 +1,11 @@
 #include "network/pajek_reader.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <exception>
 #include <limits>
+#include <system_error>
 
 #include "network/cancellation.h"
 #include "network/errors.h"
@@ -32,20 +36,30 @@ int HexDigit(char c) {
     return -1;
 }
 
-enum class Section { kNone, kPairs, kLists };
+enum class Layout { kNone, kPairs, kLists, kMatrix };
+
+struct SectionKind {
+    Layout layout = Layout::kNone;
+    bool directed = false;
+};
 
 // "*edges" and "*arcs" list pairs, "*edgeslist" and "*arcslist" a vertex and
-// its neighbours. Direction does not matter: every listed pair is one entry.
-Section SectionOf(std::string_view token) {
-    if (token.empty() || token[0] != '*') return Section::kNone;
-    if (EqualsIgnoringCase(token, "*edges") || EqualsIgnoringCase(token, "*arcs")) return Section::kPairs;
-    if (EqualsIgnoringCase(token, "*edgeslist") || EqualsIgnoringCase(token, "*arcslist")) return Section::kLists;
-    return Section::kNone;
+// its neighbours, "*matrix" the rows of an adjacency matrix.
+SectionKind SectionOf(std::string_view token) {
+    if (token.empty() || token[0] != '*') return {};
+    if (EqualsIgnoringCase(token, "*edges")) return {Layout::kPairs, false};
+    if (EqualsIgnoringCase(token, "*arcs")) return {Layout::kPairs, true};
+    if (EqualsIgnoringCase(token, "*edgeslist")) return {Layout::kLists, false};
+    if (EqualsIgnoringCase(token, "*arcslist")) return {Layout::kLists, true};
+    if (EqualsIgnoringCase(token, "*matrix")) return {Layout::kMatrix, true};
+    return {};
 }
 
 // Walks the text in place, line by line and token by token. Lines end at a
-// line feed or a carriage return; tokens on a line are separated by blanks and
-// tabs. Blank lines and comment lines (first non-blank byte "%") are skipped.
+// line feed, a carriage return or both (CR LF counts as one break, so line
+// numbers are those an editor shows); tokens on a line are separated by
+// blanks and tabs. Blank lines and comment lines (first non-blank byte "%")
+// are skipped.
 class Cursor {
 public:
     explicit Cursor(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
@@ -59,9 +73,12 @@ public:
         }
         started_ = true;
         for (;;) {
-            while (p_ != end_ && (IsBlank(*p_) || IsLineEnd(*p_))) ++p_;
+            SkipBlanksAndBreaks();
             if (p_ == end_) return false;
-            if (*p_ != '%') return true;
+            if (*p_ != '%') {
+                contentLine_ = line_;
+                return true;
+            }
             while (p_ != end_ && !IsLineEnd(*p_)) ++p_;
         }
     }
@@ -76,87 +93,167 @@ public:
         return true;
     }
 
+    // Skips what is left of the current line's tokens.
+    void SkipLine() {
+        while (p_ != end_ && !IsLineEnd(*p_)) ++p_;
+    }
+
     const char* Position() const { return p_; }
+    // Back to a position on the current line.
     void Rewind(const char* position) { p_ = position; }
+    // The line the last NextLine stopped at, 1-based; 0 before the first.
+    std::int64_t Line() const { return contentLine_; }
 
 private:
+    void SkipBlanksAndBreaks() {
+        for (; p_ != end_; ++p_) {
+            const char c = *p_;
+            if (c == '\n') {
+                ++line_;
+            } else if (c == '\r') {
+                if (p_ + 1 == end_ || p_[1] != '\n') ++line_;
+            } else if (!IsBlank(c)) {
+                return;
+            }
+        }
+    }
+
     const char* p_;
     const char* end_;
     bool started_ = false;
+    std::int64_t line_ = 1;
+    std::int64_t contentLine_ = 0;
 };
 
-// The label at the start of [from, to): quoted text up to the next quote (or
-// to), or a bare word up to a blank, tab or quote. A label therefore never
-// holds a quote, so what the writer writes reads back unchanged.
-std::string_view LabelIn(const char* from, const char* to) {
+// The label at the start of [from, to): quoted text up to the next quote
+// that \ does not escape (or to), or a bare word up to a blank, tab or quote.
+VertexLabel LabelIn(std::int32_t vertex, const char* from, const char* to) {
     while (from != to && IsBlank(*from)) ++from;
-    if (from == to) return {};
+    if (from == to) return {vertex, {}, false};
     const char* end = from;
+    bool escaped = false;
     if (*from == '"') {
         ++from;
         end = from;
-        while (end != to && *end != '"') ++end;
+        while (end != to && *end != '"') {
+            if (*end == '\\' && end + 1 != to && (end[1] == '"' || end[1] == '\\')) {
+                escaped = true;
+                ++end;
+            }
+            ++end;
+        }
     } else {
         while (end != to && !IsBlank(*end) && *end != '"') ++end;
     }
-    return std::string_view(from, static_cast<std::size_t>(end - from));
+    return {vertex, std::string_view(from, static_cast<std::size_t>(end - from)), escaped};
 }
 
-std::int32_t WholeNumberOrFail(std::string_view token) {
-    std::int32_t value = 0;
-    if (!ParseWholeNumber(token, value)) throw Error(messages::kAlphaToInteger);
-    return value;
+// A matrix entry: a whole number by the whole-number rule, or a finite
+// decimal number ("0.5", "-1e-3"). False for anything else.
+bool MatrixEntryIsNonZero(std::string_view token, bool& nonZero) {
+    std::int32_t whole = 0;
+    if (ParseWholeNumber(token, whole)) {
+        nonZero = whole != 0;
+        return true;
+    }
+    std::string_view digits = token;
+    if (digits.size() > 1 && digits[0] == '+' && digits[1] != '-') digits.remove_prefix(1);
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value)) return false;
+    nonZero = value != 0.0;
+    return true;
 }
 
 // The edge sections: everything from the first section keyword on.
 class EdgeReader {
 public:
-    EdgeReader(Cursor& cursor, EndpointList& numbers) : cursor_(cursor), numbers_(numbers) {}
+    EdgeReader(Cursor& cursor, EndpointList& numbers, std::int32_t vertexCount, std::int32_t firstMode)
+        : cursor_(cursor), numbers_(numbers), vertexCount_(vertexCount), firstMode_(firstMode) {}
 
     // Reads from just after a section keyword to the end of the text.
-    void Read(Section section) {
-        ReadKeywordLine(section);
+    void Read(SectionKind first) {
+        StartSection(first);
         CancellationPoll poll;
         while (cursor_.NextLine()) {
             poll.Step();
             const char* lineStart = cursor_.Position();
             if (*lineStart == '*') {
-                std::string_view first;
-                cursor_.Token(first);
-                const Section next = SectionOf(first);
-                if (next != Section::kNone) {
-                    ReadKeywordLine(next);
+                std::string_view keyword;
+                cursor_.Token(keyword);
+                const SectionKind next = SectionOf(keyword);
+                if (next.layout != Layout::kNone) {
+                    StartSection(next);
                     continue;
                 }
                 cursor_.Rewind(lineStart);
             }
-            if (section_ == Section::kLists) {
-                ReadListLine();
-            } else {
-                ReadPairLine();
+            switch (section_.layout) {
+                case Layout::kLists: ReadListLine(); break;
+                case Layout::kMatrix: ReadMatrixLine(); break;
+                default: ReadPairLine(); break;
             }
         }
-        if (Odd()) throw Error(messages::kOddEdgeCount);
+        if (Odd()) throw InputError(messages::kOddEdgeCount, lastNumberLine_);
     }
+
+    const PajekSections& Sections() const { return sections_; }
 
 private:
     bool Odd() const { return numbers_.size() % 2 != 0; }
 
-    // The rest of a keyword's line: whole numbers only, so that a network
-    // written on one line reads as before.
-    void ReadKeywordLine(Section section) {
-        if (Odd()) throw Error(messages::kOddEdgeCount);
-        section_ = section;
-        if (section_ == Section::kLists) {
-            ReadListLine();
-        } else {
-            ReadWholeNumbers();
+    void Push(std::int32_t value) {
+        if ((value < 1 || value > vertexCount_) && sections_.firstOutsideIndex < 0) {
+            sections_.firstOutsideIndex = static_cast<std::int64_t>(numbers_.size());
+            sections_.firstOutsideLine = cursor_.Line();
+        }
+        numbers_.push_back(value);
+        lastNumberLine_ = cursor_.Line();
+    }
+
+    std::int32_t WholeNumberOrFail(std::string_view token) const {
+        std::int32_t value = 0;
+        if (!ParseWholeNumber(token, value)) throw InputError(messages::kAlphaToInteger, cursor_.Line());
+        return value;
+    }
+
+    void StartSection(SectionKind kind) {
+        if (Odd()) throw InputError(messages::kOddEdgeCount, lastNumberLine_);
+        // A two-mode matrix joins the two modes: its pairs are edges.
+        if (kind.layout == Layout::kMatrix && firstMode_ > 0) kind.directed = false;
+        const PairMeaning meaning = kind.directed ? PairMeaning::kArcs : PairMeaning::kEdges;
+        if (started_ && meaning != sections_.meaning) sections_.mixed = true;
+        sections_.meaning = meaning;
+        started_ = true;
+        section_ = kind;
+        matrixRow_ = 0;
+        ReadKeywordLine();
+    }
+
+    // The rest of a keyword's line: a header, or the section's first numbers.
+    void ReadKeywordLine() {
+        const char* rest = cursor_.Position();
+        std::string_view first;
+        std::string_view second;
+        if (!cursor_.Token(first)) return;
+        if (first[0] == ':') {  // a relation's number and name
+            cursor_.SkipLine();
+            return;
+        }
+        std::int32_t count = 0;
+        if (!cursor_.Token(second) && ParseWholeNumber(first, count)) return;  // the section's count
+        cursor_.Rewind(rest);
+        switch (section_.layout) {
+            case Layout::kLists: ReadListLine(); break;
+            case Layout::kMatrix:
+                throw InputError(messages::kAlphaToInteger, cursor_.Line());  // rows start on the next line
+            default: ReadWholeNumbers(); break;
         }
     }
 
     void ReadWholeNumbers() {
         std::string_view token;
-        while (cursor_.Token(token)) numbers_.push_back(WholeNumberOrFail(token));
+        while (cursor_.Token(token)) Push(WholeNumberOrFail(token));
     }
 
     // Whole numbers that pair up, across lines if need be; or, for a line
@@ -168,10 +265,9 @@ private:
         }
         std::string_view token;
         cursor_.Token(token);
-        const std::int32_t a = WholeNumberOrFail(token);
-        numbers_.push_back(a);
+        Push(WholeNumberOrFail(token));
         if (!cursor_.Token(token)) return;  // the pair goes on on a later line
-        numbers_.push_back(WholeNumberOrFail(token));
+        Push(WholeNumberOrFail(token));
 
         const char* rest = cursor_.Position();
         std::size_t count = 0;
@@ -188,7 +284,7 @@ private:
             cursor_.Rewind(rest);
             ReadWholeNumbers();
         } else if (sectionLike) {
-            throw Error(messages::kAlphaToInteger);  // a keyword must start its line
+            throw InputError(messages::kAlphaToInteger, cursor_.Line());  // a keyword must start its line
         }
     }
 
@@ -199,15 +295,47 @@ private:
         const std::int32_t from = WholeNumberOrFail(token);
         while (cursor_.Token(token)) {
             const std::int32_t to = WholeNumberOrFail(token);
-            numbers_.push_back(from);
-            numbers_.push_back(to);
+            Push(from);
+            Push(to);
         }
+    }
+
+    // One row of the matrix.
+    void ReadMatrixLine() {
+        const std::int64_t row = matrixRow_++;
+        std::int64_t column = 0;
+        std::string_view token;
+        while (cursor_.Token(token)) {
+            bool nonZero = false;
+            if (!MatrixEntryIsNonZero(token, nonZero)) throw InputError(messages::kAlphaToInteger, cursor_.Line());
+            if (nonZero) {
+                Push(Clamped(row + 1));
+                Push(Clamped(firstMode_ + column + 1));
+            }
+            ++column;
+        }
+    }
+
+    // A row or column number beyond the 32-bit range is beyond every vertex.
+    static std::int32_t Clamped(std::int64_t number) {
+        return number > std::numeric_limits<std::int32_t>::max() ? std::numeric_limits<std::int32_t>::max()
+                                                                 : static_cast<std::int32_t>(number);
     }
 
     Cursor& cursor_;
     EndpointList& numbers_;
-    Section section_ = Section::kNone;
+    const std::int32_t vertexCount_;
+    const std::int32_t firstMode_;  // 0 for a one-mode network
+    SectionKind section_;
+    bool started_ = false;
+    std::int64_t matrixRow_ = 0;
+    std::int64_t lastNumberLine_ = 0;
+    PajekSections sections_;
 };
+
+bool HasToken(std::string_view text) {
+    return std::ranges::any_of(text, [](char c) { return !IsSeparator(c); });
+}
 
 }  // namespace
 
@@ -271,7 +399,7 @@ bool ParseWholeNumber(std::string_view token, std::int32_t& value) {
 }
 
 void ReadPajekInput(std::string_view text, std::int32_t& vertexCount, std::int32_t& edgeCount, EndpointList& endpoints,
-                    std::vector<VertexLabel>* labels) {
+                    std::vector<VertexLabel>* labels, PajekSections* sections) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
     Cursor cursor(text);
@@ -279,7 +407,9 @@ void ReadPajekInput(std::string_view text, std::int32_t& vertexCount, std::int32
 
     // Everything before "*vertices" is dropped unread (a "*Network" line, say).
     bool found = false;
+    std::int64_t firstLine = 0;
     while (!found && cursor.NextLine()) {
+        if (firstLine == 0) firstLine = cursor.Line();
         while (cursor.Token(token)) {
             if (EqualsIgnoringCase(token, "*vertices")) {
                 found = true;
@@ -287,33 +417,48 @@ void ReadPajekInput(std::string_view text, std::int32_t& vertexCount, std::int32
             }
         }
     }
-    if (!found) throw Error(messages::kInputProblem);
-    if (!cursor.Token(token) && !(cursor.NextLine() && cursor.Token(token))) throw Error(messages::kInputProblem);
+    if (!found) {
+        if (!HasToken(text)) throw InputError(messages::kInputProblem, 1);
+        throw InputError(messages::kInputProblem, firstLine > 0 ? firstLine : 1,
+                         "not a Pajek network: no *Vertices line");
+    }
+    const std::int64_t verticesLine = cursor.Line();
+    if (!cursor.Token(token) && !(cursor.NextLine() && cursor.Token(token))) {
+        throw InputError(messages::kInputProblem, verticesLine, "no vertex count after *Vertices");
+    }
     std::int32_t count = 0;
     if (!ParseWholeNumber(token, count)) count = 0;
 
-    // The rest of the count's line, then the vertex lines, up to the first
-    // section keyword wherever it stands.
+    // The rest of the count's line (a two-mode network's first count), then
+    // the vertex lines, up to the first section keyword wherever it stands.
     std::vector<VertexLabel> readLabels;
     bool vertexLines = labels != nullptr;
-    Section section = Section::kNone;
+    SectionKind section;
+    std::int32_t firstMode = 0;
+    bool afterCount = true;
     while (cursor.Token(token)) {
         section = SectionOf(token);
-        if (section != Section::kNone) break;
+        if (section.layout != Layout::kNone) break;
+        std::int32_t mode = 0;
+        if (afterCount && ParseWholeNumber(token, mode) && mode >= 1 && mode <= count) firstMode = mode;
+        afterCount = false;
     }
     CancellationPoll poll;
-    while (section == Section::kNone) {
+    while (section.layout == Layout::kNone) {
         poll.Step();
-        if (!cursor.NextLine()) throw Error(messages::kInputProblem);
+        if (!cursor.NextLine()) {
+            throw InputError(messages::kInputProblem, cursor.Line(),
+                             "no *Edges, *Arcs, *Edgeslist, *Arcslist or *Matrix section");
+        }
         std::string_view first;
         cursor.Token(first);
         section = SectionOf(first);
-        if (section != Section::kNone) break;
+        if (section.layout != Layout::kNone) break;
         const char* afterFirst = cursor.Position();
         const char* labelEnd = afterFirst;
         while (cursor.Token(token)) {
             section = SectionOf(token);
-            if (section != Section::kNone) break;
+            if (section.layout != Layout::kNone) break;
             labelEnd = cursor.Position();
         }
         if (!vertexLines) continue;
@@ -321,25 +466,40 @@ void ReadPajekInput(std::string_view text, std::int32_t& vertexCount, std::int32
         if (first[0] == '*') {
             vertexLines = false;  // another section: its lines are no vertex lines
         } else if (ParseWholeNumber(first, vertex)) {
-            readLabels.push_back({vertex, LabelIn(afterFirst, labelEnd)});
+            readLabels.push_back(LabelIn(vertex, afterFirst, labelEnd));
         }
     }
 
     // Every endpoint takes a digit and a separator at least, so this bounds
     // the list; pages of it that stay unused are never touched. Without the
-    // room the list simply grows as it goes.
+    // room the list simply grows as it goes. A matrix may hold more pairs
+    // than bytes/2 only when most of its entries are non-zero, which the list
+    // then grows for.
     EndpointList numbers;
     try {
         numbers.reserve((static_cast<std::size_t>(text.data() + text.size() - cursor.Position()) + 1) / 2);
     } catch (const std::exception&) {
         // No room reserved: the list grows as it goes.
     }
-    EdgeReader(cursor, numbers).Read(section);
+    EdgeReader reader(cursor, numbers, count, firstMode);
+    reader.Read(section);
 
     vertexCount = count;
     edgeCount = static_cast<std::int32_t>(numbers.size() / 2);
     endpoints = std::move(numbers);
     if (labels != nullptr) *labels = std::move(readLabels);
+    if (sections != nullptr) *sections = reader.Sections();
+}
+
+std::string VertexLabel::Text() const {
+    if (!escaped) return std::string(label);
+    std::string text;
+    text.reserve(label.size());
+    for (std::size_t i = 0; i < label.size(); ++i) {
+        if (label[i] == '\\' && i + 1 < label.size() && (label[i + 1] == '"' || label[i + 1] == '\\')) ++i;
+        text += label[i];
+    }
+    return text;
 }
 
 }  // namespace nexorin

@@ -64,6 +64,19 @@ private:
     std::size_t used_ = 0;
 };
 
+// A label between its quotes: a quote or a backslash inside it is escaped
+// with a backslash, as python3-igraph writes labels; nothing else changes.
+void WriteLabel(ChunkedOutput& out, std::string_view label) {
+    std::size_t from = 0;
+    for (std::size_t at = label.find_first_of("\"\\"); at != std::string_view::npos;
+         at = label.find_first_of("\"\\", at + 1)) {
+        out.Text(label.substr(from, at - from));
+        out.Text("\\");
+        from = at;
+    }
+    out.Text(label.substr(from));
+}
+
 }  // namespace
 
 void WritePajek(const Graph& graph, const PajekSink& sink) {
@@ -75,10 +88,11 @@ void WritePajek(const Graph& graph, const PajekSink& sink) {
     for (std::int32_t i = 0; i < n; ++i) {
         out.Number(static_cast<std::int64_t>(i) + 1);
         out.Text(" \"");
-        out.Text(graph.nodes[static_cast<std::size_t>(i)].label);
+        WriteLabel(out, graph.nodes[static_cast<std::size_t>(i)].label);
         out.Text("\"\r\n");
     }
-    out.Text("*Edges\r\n");
+    // Arcs stay arcs; every other network lists its entries as edges.
+    out.Text(graph.pairMeaning == PairMeaning::kArcs ? "*Arcs\r\n" : "*Edges\r\n");
     for (std::int32_t i = 0; i < n; ++i) out.EdgeLines(static_cast<std::int64_t>(i) + 1, graph.Row(i));
     out.Flush();
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The Pajek writer: "*Vertices n", one "i \"label\"" line per vertex, "*Edges",
-// then one "i j" line per stored entry in row-major order, the diagonal
-// included. Every line ends in CR LF; nothing follows the last one.
+// The Pajek writer: "*Vertices n", one "i \"label\"" line per vertex, "*Edges"
+// ("*Arcs" for a network whose entries are arcs), then one "i j" line per
+// stored entry in row-major order, the diagonal included. A quote or a
+// backslash inside a label is written with a backslash before it. Every line
+// ends in CR LF; nothing follows the last one.
 
 #include <functional>
 #include <string>

@@ -1,6 +1,7 @@
 #pragma once
 // The degree table: one row per vertex with its 1-based number, its degree
-// (Graph::Degree) and its label. Row 0 of the shown table holds the headers.
+// (the degree its pairs mean, which is Graph::Degree for a generated network)
+// and its label. Row 0 of the shown table holds the headers.
 
 #include <cstdint>
 #include <string>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "network/graph.h"
+#include "stats/meant_degrees.h"
 
 namespace nexorin {
 
@@ -19,8 +21,10 @@ struct DegreeTableRow {
     std::string label;
 };
 
-// Rows for vertices 0 .. n-1, in order.
-std::vector<DegreeTableRow> DegreeTableRows(const Graph& graph);
+// Rows for vertices 0 .. n-1, in order; the kind matters only for arcs.
+std::vector<DegreeTableRow> DegreeTableRows(const Graph& graph, DegreeKind kind = DegreeKind::kAll);
+// Rows with degrees MeantDegrees gave already, one per vertex.
+std::vector<DegreeTableRow> DegreeTableRowsOf(const Graph& graph, const std::vector<std::int32_t>& degrees);
 
 // A "Val" cell read back as an integer: the whole-number rule, and 0 for a
 // text that is not an integer.

@@ -103,6 +103,87 @@ TEST(ArticulationPoints, MatchesOneCountPerVertexOnRandomNetworks) {
     EXPECT_LT(notBiconnected, rounds * 9 / 10);
 }
 
+// The connected parts of the network without vertex removed (-1: none),
+// counted one search at a time over the rows.
+std::int32_t PartsWithout(const Graph& graph, std::int32_t removed) {
+    std::vector<char> seen(static_cast<std::size_t>(graph.vertexCount), 0);
+    std::int32_t parts = 0;
+    for (std::int32_t root = 0; root < graph.vertexCount; ++root) {
+        if (root == removed || seen[root]) continue;
+        ++parts;
+        std::vector<std::int32_t> pending{root};
+        seen[root] = 1;
+        while (!pending.empty()) {
+            const std::int32_t v = pending.back();
+            pending.pop_back();
+            for (const std::int32_t w : graph.Row(v)) {
+                if (w == removed || seen[w]) continue;
+                seen[w] = 1;
+                pending.push_back(w);
+            }
+        }
+    }
+    return parts;
+}
+
+TEST(ArticulationPoints, TextbookRuleReportsVerticesThatAddParts) {
+    const struct {
+        std::string text;
+        Entries expected;
+    } cases[] = {
+        {"*Vertices 3 *Edges 1 2 2 3", {kSolving, "2 is an articulation node.", CountText(1)}},
+        {"*Vertices 4 *Edges 1 2 2 3 3 1", {kSolving, CountText(0)}},  // an isolated vertex cuts nothing
+        {"*Vertices 4 *Edges 1 2 3 4", {kSolving, CountText(0)}},
+        {"*Vertices 5 *Edges 1 2 2 3 4 5", {kSolving, "2 is an articulation node.", CountText(1)}},
+        {"*Vertices 3 *Edges", {kSolving, CountText(0)}},
+        {"*Vertices 4 *Edges 1 2 2 3 3 4 4 1", {kSolving, kBiconnected}},
+        {"*Vertices 2 *Edges 1 2", {kSolving, kBiconnected}},
+        {"*Vertices 1 *Edges", {kSolving, kBiconnected}},
+        {"*Vertices 0 *Edges", {kSolving, kBiconnected}},
+    };
+    for (const auto& c : cases) {
+        Transcript out;
+        RunBiconnectivityCommand(c.text, out.Append(), ArticulationRule::kMorePartsWithout);
+        EXPECT_EQ(out.entries, c.expected) << c.text;
+    }
+}
+
+TEST(ArticulationPoints, TextbookRuleMatchesRemovingEachVertexOnRandomNetworks) {
+    std::mt19937 rng(17);
+    int reported = 0;
+    for (int round = 0; round < 3000; ++round) {
+        const std::int32_t n = static_cast<std::int32_t>(rng() % 11);
+        const std::string text = round % 2
+                                     ? test::RandomPajekText(rng, n, static_cast<std::int32_t>(rng() % (2 * n + 2)))
+                                     : test::RandomDenseText(rng, n, 10 + static_cast<int>(rng() % 30));
+        NetworkInput input = ReadNetworkInput(text);
+        Graph graph;
+        graph.Initialize(input.vertexCount);
+        AddEdgesFromList(graph, input.endpoints, false);
+        const std::int32_t whole = PartsWithout(graph, -1);
+        Entries expected{kSolving};
+        int count = 0;
+        for (std::int32_t k = 0; k < n; ++k) {
+            if (PartsWithout(graph, k) <= whole) continue;
+            ++count;
+            expected.push_back(std::to_string(k + 1) + " is an articulation node.");
+        }
+        expected.push_back(count > 0 || whole > 1 ? CountText(count) : kBiconnected);
+        reported += count;
+
+        Transcript out;
+        RunBiconnectivityCommand(text, out.Append(), ArticulationRule::kMorePartsWithout);
+        ASSERT_EQ(out.entries, expected) << text;
+        // On a connected network both rules agree.
+        if (whole <= 1) {
+            Transcript parts;
+            RunBiconnectivityCommand(text, parts.Append());
+            ASSERT_EQ(parts.entries, expected) << text;
+        }
+    }
+    EXPECT_GT(reported, 1000);
+}
+
 TEST(ArticulationPoints, CountReachableAgreesWithTheRecursiveCount) {
     std::mt19937 rng(3);
     for (int round = 0; round < 500; ++round) {

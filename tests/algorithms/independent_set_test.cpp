@@ -64,7 +64,7 @@ TEST(IndependentSet, ResultMapHoldsEveryVertexAndSurvivesFailures) {
     EXPECT_EQ(out.entries[2], out.entries[6]);
     EXPECT_EQ(best, expected);
 
-    for (const std::string text : {"", "*Vertices 3 *Edges 1", "*Vertices 3 *Edges 1 4"}) {
+    for (const std::string text : {"", "*Vertices 3 *Edges 1 2 1", "*Vertices 3 *Edges 1 4"}) {
         Transcript failed;
         EXPECT_THROW(RunIndependentSetCommand(text, failed.Append(), best), Error) << text;
         EXPECT_TRUE(failed.entries.empty());

@@ -596,6 +596,56 @@ private slots:
         QCOMPARE(Find<ChartView>(*window, "DEGREE")->TitleLine(), QString("Network from Input (2 nodes)"));
     }
 
+    // The degree column of the table, top to bottom.
+    QStringList DegreeColumn() {
+        QAbstractItemModel* model = Find<QTableView>(*window, "sgDegreeTable")->model();
+        QStringList degrees;
+        for (int row = 0; row < model->rowCount(); ++row) degrees << model->index(row, 1).data().toString();
+        return degrees;
+    }
+    std::string OutputBytes() { return std::string(Find<ConsoleEdit>(*window, "OUTPUT")->Bytes()); }
+
+    void showDegreeStatisticsCountsWhatTheFileMeans() {
+        // Each edge listed once, as igraph and NetworkX write them, one of
+        // them twice and a self-loop: an edge counts at both ends.
+        Input()->setPlainText("*Vertices 4\n*Edges\n1 2\n1 3\n2 1\n3 3\n");
+        Trigger("acCreateNetworkFromInput");
+        Trigger("acShowDegreeStatistics");
+        QVERIFY(errors->shown.empty());
+        QCOMPARE(DegreeColumn(), (QStringList{"2", "1", "1", "0"}));
+        QVERIFY(OutputBytes().ends_with("Done.\r\n1 repeated pair merged; 1 self-loop not counted in degrees"));
+
+        // Arcs: in + out unless chosen otherwise; the title names the kind.
+        Input()->setPlainText("*Vertices 3\n*Edges\n1 2\n*Arcs\n1 2\n1 3\n3 1\n");
+        Trigger("acCreateNetworkFromInput");
+        Trigger("acShowDegreeStatistics");
+        QCOMPARE(DegreeColumn(), (QStringList{"3", "1", "2"}));
+        QCOMPARE(Find<ChartView>(*window, "DEGREE")->TitleLine(), QString("Network from Input (3 nodes)"));
+        QVERIFY(
+            OutputBytes().ends_with("both undirected and directed sections: every pair read as an arc, the kind "
+                                    "of the last section\r\n1 repeated pair merged"));
+        Trigger("acDegreeOut");  // refills the statistics shown
+        QCOMPARE(DegreeColumn(), (QStringList{"2", "0", "1"}));
+        QCOMPARE(Find<ChartView>(*window, "DEGREE")->TitleLine(), QString("Network from Input (3 nodes) (out-degree)"));
+        Trigger("acDegreeIn");
+        QCOMPARE(DegreeColumn(), (QStringList{"1", "1", "1"}));
+        QCOMPARE(Find<ChartView>(*window, "DEGREE")->TitleLine(), QString("Network from Input (3 nodes) (in-degree)"));
+        QVERIFY(FindAction(*window, "acDegreeIn")->isChecked());
+        QVERIFY(!FindAction(*window, "acDegreeAll")->isChecked());
+
+        // A generated network keeps its numbers and title whatever the kind.
+        Trigger("acCreateRandomGraph");
+        const QString generated = Find<ChartView>(*window, "DEGREE")->TitleLine();
+        const QStringList degrees = DegreeColumn();
+        const std::string output = OutputBytes();
+        Trigger("acShowDegreeStatistics");
+        QCOMPARE(DegreeColumn(), degrees);
+        QCOMPARE(Find<ChartView>(*window, "DEGREE")->TitleLine(), generated);
+        QCOMPARE(OutputBytes(), output);
+        Trigger("acDegreeAll");
+        QCOMPARE(DegreeColumn(), degrees);
+    }
+
     void showDegreeStatisticsKeepsAGeneratorsTitle() {
         Input()->setPlainText("*Vertices 3\n*Edges\n1 2\n");
         Trigger("acCreateNetworkFromInput");

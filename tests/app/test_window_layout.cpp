@@ -315,15 +315,31 @@ private slots:
         QTest::newRow("File") << "piFile"
                               << "&File" << QStringList{"piLoadDataFile", "piSaveDataFile", "N1", "piQuit"}
                               << QStringList{"Load Data File", "Save Data File", "", "Quit"};
-        QTest::newRow("Graph")
-            << "piGraph"
-            << "&Graph"
-            << QStringList{"piLoadNetwork",           "piShowDegreeStatistics",   "piSaveNetwork",           "N2",
-                           "piCreateRandomGraph",     "piCreateScaleFreeNetwork", "piCreateBiologicalGraph", "N3",
-                           "ExportChartandPajekFile1"}
-            << QStringList{"Create Network From Input",  "Show Degree Statistics",    "Save Network to File",    "",
-                           "Create Random Graph",        "Create Scale-Free Network", "Create Biological Graph", "",
-                           "Export Chart and Pajek File"};
+        QTest::newRow("Graph") << "piGraph"
+                               << "&Graph"
+                               << QStringList{"piLoadNetwork",
+                                              "piShowDegreeStatistics",
+                                              "piDegreeOfArcsItem",
+                                              "piSaveNetwork",
+                                              "N2",
+                                              "piCreateRandomGraph",
+                                              "piCreateScaleFreeNetwork",
+                                              "piCreateBiologicalGraph",
+                                              "N3",
+                                              "ExportChartandPajekFile1"}
+                               << QStringList{"Create Network From Input",
+                                              "Show Degree Statistics",
+                                              "Degree of Arcs",
+                                              "Save Network to File",
+                                              "",
+                                              "Create Random Graph",
+                                              "Create Scale-Free Network",
+                                              "Create Biological Graph",
+                                              "",
+                                              "Export Chart and Pajek File"};
+        QTest::newRow("Degree of Arcs") << "piDegreeOfArcs"
+                                        << "Degree of Arcs" << QStringList{"acDegreeAll", "acDegreeOut", "acDegreeIn"}
+                                        << QStringList{"In + Out", "Out-Degree", "In-Degree"};
         QTest::newRow("Algorithms") << "piAlgorithms"
                                     << "Algorithms"
                                     << QStringList{"piSolve2SAT", "piStronglyConnectedComponents",

@@ -59,22 +59,61 @@ TEST(CliAlgorithms, ErrorsExitOneAfterTheLinesAlreadyWritten) {
         {"2sat", "1 2\n\n3 4", "", "There is a problem with the input given!\n"},
         {"2sat", "1 b", "", "Alpha to Integer Conversion Problem in the input file!\n"},
         {"2sat", "1 0", "", "Alpha to Integer Conversion Problem in the input file!\n"},
-        {"scc", "*Vertices 5 *Edges 1 7", "", "Edge endpoint 7 is outside the vertex range 1 to 5\n"},
+        // reading errors name the file (replacing @) and the line
+        {"scc", "*Vertices 5 *Edges 1 7", "", "@:1: Edge endpoint 7 is outside the vertex range 1 to 5\n"},
         {"scc", "*Vertices -1 *Edges", "Detecting Strongly Connected Components.\n", "Out of memory\n"},
-        {"biconnected", "*Vertices 2 *Edges 1", "", "Number of edges must be even.\n"},
+        {"biconnected", "*Vertices 2\n*Edges\n1 2\n1\n", "", "@:4: Number of edges must be even.\n"},
         {"biconnected", "*Vertices -1 *Edges", "", "Out of memory\n"},
-        {"mis", "", "", "There is a problem with the input given!\n"},
+        {"mis", "", "", "@:1: There is a problem with the input given!\n"},
+        {"mis", "Creator \"igraph\"\ngraph\n[\n", "", "@:1: not a Pajek network: no *Vertices line\n"},
     };
     for (const auto& c : cases) {
         WriteFile(dir + "/in.txt", c.input);
         const CliResult r = RunCli({c.command, dir + "/in.txt"});
         EXPECT_EQ(r.status, 1) << c.command << " " << c.input;
         EXPECT_EQ(r.out, c.out) << c.command << " " << c.input;
-        EXPECT_EQ(r.err, c.err) << c.command << " " << c.input;
+        std::string err = c.err;
+        if (err[0] == '@') err.replace(0, 1, dir + "/in.txt");
+        EXPECT_EQ(r.err, err) << c.command << " " << c.input;
     }
     const CliResult missing = RunCli({"mis", dir + "/absent.net"});
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.err, "Cannot open file " + dir + "/absent.net\n");
+    fs::remove_all(dir);
+}
+
+TEST(CliAlgorithms, EveryComponentAndTextbookArticulationPointsOnRequest) {
+    const std::string dir = MakeTempDir("cli-algorithms-options");
+    // Two triangles joined at vertex 3, an arc into vertex 1 from vertex 6, and vertex 7 alone.
+    WriteFile(dir + "/in.net", "*Vertices 7\n*Arcs\n1 2\n2 3\n3 1\n3 4\n4 5\n5 3\n6 1\n");
+    const std::string detecting = "Detecting Strongly Connected Components.\n";
+    const std::string component = " is a strongly connected component\n";
+    const CliResult reachable = RunCli({"scc", dir + "/in.net"});
+    EXPECT_EQ(reachable.out, detecting + "5 4 3 2 1" + component + "\n\n");
+    const CliResult every = RunCli({"scc", dir + "/in.net", "--all"});
+    EXPECT_EQ(every.out, detecting + "5 4 3 2 1" + component + "6" + component + "7" + component + "\n\n");
+
+    const std::string solving = "Solving for Biconnectivity. Detecting articulation points.\n";
+    // By default vertex 7, alone, makes every other vertex one whose removal
+    // leaves the rest disconnected.
+    const std::string allSix =
+        "1 is an articulation node.\n2 is an articulation node.\n3 is an articulation node.\n"
+        "4 is an articulation node.\n5 is an articulation node.\n6 is an articulation node.\n"
+        "There are 6 articulation points in this graph.\nThe graph is not biconnected.\n\n";
+    EXPECT_EQ(RunCli({"biconnected", dir + "/in.net"}).out, solving + allSix);
+    const CliResult textbook = RunCli({"biconnected", dir + "/in.net", "--articulation-points"});
+    EXPECT_EQ(textbook.out, solving +
+                                "1 is an articulation node.\n3 is an articulation node.\n"
+                                "There are 2 articulation points in this graph.\nThe graph is not biconnected.\n\n");
+    WriteFile(dir + "/two.net", "*Vertices 6\n*Edges\n1 2\n2 3\n3 1\n4 5\n5 6\n6 4\n");
+    EXPECT_EQ(RunCli({"biconnected", dir + "/two.net"}).out, solving + allSix);
+    EXPECT_EQ(RunCli({"biconnected", dir + "/two.net", "--articulation-points"}).out,
+              solving + "There are 0 articulation points in this graph.\nThe graph is not biconnected.\n\n");
+
+    // Each command's help says which vertices the default covers.
+    EXPECT_NE(RunCli({"scc", "--help"}).out.find("reachable from vertex 1"), std::string::npos);
+    EXPECT_NE(RunCli({"biconnected", "--help"}).out.find("not all connected without it"), std::string::npos);
+    EXPECT_EQ(RunCli({"mis", dir + "/in.net", "--all"}).status, 2);
     fs::remove_all(dir);
 }
 

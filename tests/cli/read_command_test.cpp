@@ -35,28 +35,74 @@ TEST(CliRead, KeepsLabelsAndReadsWeightedArcs) {
     const CliResult r = RunCli({"read", dir + "/in.net", "-o", dir + "/out.net"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "Creating Network from Input.\nDone.\n");
-    EXPECT_EQ(ReadFile(dir + "/out.net"), "*Vertices 3\r\n1 \"a b\"\r\n2 \"c\"\r\n3 \"\"\r\n*Edges\r\n1 2\r\n3 1\r\n");
+    // Arcs are saved as arcs.
+    EXPECT_EQ(ReadFile(dir + "/out.net"), "*Vertices 3\r\n1 \"a b\"\r\n2 \"c\"\r\n3 \"\"\r\n*Arcs\r\n1 2\r\n3 1\r\n");
+    fs::remove_all(dir);
+}
+
+TEST(CliRead, CopiesOfIgraphFilesKeepDirectionAndLabels) {
+    const std::string dir = MakeTempDir("cli-read-igraph");
+    // As python3-igraph writes a directed network with escaped and UTF-8 labels.
+    WriteFile(dir + "/in.net",
+              "*Vertices 3\n1 \"David \\\"Sniper\\\" X\" 0.5 0.5\n2 \"a\\\\b\"\n3 \"Zo\xC3\xAB \xE6\x9D\xB1\"\n"
+              "*Arcs\n1 2 1.5\n2 3 1\n3 1 2\n");
+    const CliResult r = RunCli({"read", dir + "/in.net", "-o", dir + "/out.net"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ReadFile(dir + "/out.net"),
+              "*Vertices 3\r\n1 \"David \\\"Sniper\\\" X\"\r\n2 \"a\\\\b\"\r\n3 \"Zo\xC3\xAB \xE6\x9D\xB1\"\r\n"
+              "*Arcs\r\n1 2\r\n2 3\r\n3 1\r\n");
+    fs::remove_all(dir);
+}
+
+TEST(CliRead, NotesOnRepeatsLoopsAndMixedSections) {
+    const std::string dir = MakeTempDir("cli-read-notes");
+    const struct {
+        std::string input;
+        std::string notes;
+    } cases[] = {
+        {"*Vertices 3\n*Edges\n1 2\n2 3\n", ""},
+        // as Nexorin writes every edge: listed both ways
+        {"*Vertices 3\n*Edges\n1 2\n2 1\n2 3\n3 2\n", "2 repeated pairs merged\n"},
+        {"*Vertices 3\n*Edges\n1 2\n1 2\n1 2\n3 3\n2 2\n2 2\n",
+         "3 repeated pairs merged; 2 self-loops not counted in degrees\n"},
+        {"*Vertices 3\n*Arcs\n1 2\n2 1\n1 1\n", "1 self-loop not counted in degrees\n"},
+        {"*Vertices 3\n*Edges\n1 2\n*Arcs\n2 3\n2 3\n",
+         "both undirected and directed sections: every pair read as an arc, the kind of the last section\n"
+         "1 repeated pair merged\n"},
+    };
+    for (const auto& c : cases) {
+        WriteFile(dir + "/in.net", c.input);
+        const CliResult r = RunCli({"read", dir + "/in.net", "-o", dir + "/out.net"});
+        EXPECT_EQ(r.status, 0) << c.input;
+        EXPECT_EQ(r.err, "Creating Network from Input.\nDone.\n" + c.notes) << c.input;
+    }
     fs::remove_all(dir);
 }
 
 TEST(CliRead, ErrorsExitOneWithMessageAndNoOutputFile) {
     const std::string dir = MakeTempDir("cli-read-errors");
+    // The file and the line, then the window's message or a more precise reason.
     struct Case {
         std::string input;
         std::string message;
     } cases[] = {
-        {"", "There is a problem with the input given!\n"},
-        {"*Vertices 2 *Edges 1", "Number of edges must be even.\n"},
-        {"*Vertices 2 *Edges 1 b", "Alpha to Integer Conversion Problem in the input file!\n"},
-        {"*Vertices 2 *Edges 1 3", "Edge endpoint 3 is outside the vertex range 1 to 2\n"},
-        {"*Vertices 2\n*Edges\n1 b 1\n", "Alpha to Integer Conversion Problem in the input file!\n"},
-        {"*Vertices 2\n*Arcs\n1 2 1\n2\n", "Number of edges must be even.\n"},
+        {"", ":1: There is a problem with the input given!\n"},
+        {"graph [\n  directed 0\n  node [ id 1 ]\n]\n", ":1: not a Pajek network: no *Vertices line\n"},
+        {"% a comment\n1 2\n2 3\n", ":2: not a Pajek network: no *Vertices line\n"},
+        {"*Vertices\n", ":1: no vertex count after *Vertices\n"},
+        {"*Vertices 2\n1 \"a\"\n", ":2: no *Edges, *Arcs, *Edgeslist, *Arcslist or *Matrix section\n"},
+        {"*Vertices 2 *Edges 1 2 1", ":1: Number of edges must be even.\n"},
+        {"*Vertices 2 *Edges 1 b", ":1: Alpha to Integer Conversion Problem in the input file!\n"},
+        {"*Vertices 2 *Edges 1 3", ":1: Edge endpoint 3 is outside the vertex range 1 to 2\n"},
+        {"*Vertices 2\r\n*Edges\r\n\r\n1 b 1\r\n", ":4: Alpha to Integer Conversion Problem in the input file!\n"},
+        {"*Vertices 2\n*Arcs\n1 2 1\n2\n", ":4: Number of edges must be even.\n"},
+        {"*Vertices 2\n*Arcs 613\n1 2\n2 613\n", ":4: Edge endpoint 613 is outside the vertex range 1 to 2\n"},
     };
     for (const Case& c : cases) {
         WriteFile(dir + "/in.net", c.input);
         const CliResult r = RunCli({"read", dir + "/in.net", "-o", dir + "/out.net"});
         EXPECT_EQ(r.status, 1) << c.input;
-        EXPECT_EQ(r.err, c.message) << c.input;
+        EXPECT_EQ(r.err, dir + "/in.net" + c.message) << c.input;
         EXPECT_FALSE(fs::exists(dir + "/out.net")) << c.input;
     }
     const CliResult missing = RunCli({"read", dir + "/absent.net"});

@@ -60,16 +60,60 @@ std::string RandomPajek(std::mt19937& random, std::int32_t n, std::int32_t pairs
 
 TEST(CliStats, SmallFileGivesTheTableAndCharts) {
     const std::string dir = MakeTempDir("cli-stats-small");
-    // 1-2, 2-3, 2-4 both ways, 4->5 one way, 5->5 a self-loop, 6 alone.
+    // 1-2, 2-3, 2-4 both ways, 4-5 one way (an undirected edge still), 5-5 a
+    // self-loop, 6 alone.
     WriteFile(dir + "/net.net", "*Vertices 6\r\n*Edges\r\n1 2\r\n2 1\r\n2 3\r\n3 2\r\n2 4\r\n4 2\r\n4 5\r\n5 5\r\n");
     const CliResult r = RunCli({"stats", dir + "/net.net", "--table", dir + "/t.txt", "--degree-chart", dir + "/d.txt",
                                 "--age-chart", dir + "/a.txt", "--smooth", "0"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "Creating Network from Input.\nDone.\n");
-    EXPECT_EQ(ReadFile(dir + "/t.txt"), "Vertex\tVal\tLabel\n1\t1\t\n2\t3\t\n3\t1\t\n4\t2\t\n5\t0\t\n6\t0\t\n");
+    EXPECT_EQ(r.err,
+              "Creating Network from Input.\nDone.\n3 repeated pairs merged; 1 self-loop not counted in degrees\n");
+    EXPECT_EQ(ReadFile(dir + "/t.txt"), "Vertex\tVal\tLabel\n1\t1\t\n2\t3\t\n3\t1\t\n4\t2\t\n5\t1\t\n6\t0\t\n");
     EXPECT_EQ(ReadFile(dir + "/d.txt"), "2\t1\n3\t1\n");
-    EXPECT_EQ(ReadFile(dir + "/a.txt"), "0\t1\n1\t3\n2\t1\n3\t2\n4\t0\n5\t0\n");
+    EXPECT_EQ(ReadFile(dir + "/a.txt"), "0\t1\n1\t3\n2\t1\n3\t2\n4\t1\n5\t0\n");
+    fs::remove_all(dir);
+}
+
+TEST(CliStats, DegreesOfUndirectedFilesCountBothEnds) {
+    // Zachary's karate club as python3-igraph writes it, every edge once:
+    // the degrees are igraph's (Read_Pajek(f).simplify().degree()).
+    const std::string dir = MakeTempDir("cli-stats-karate");
+    const std::string fixture = std::string(NEXORIN_TEST_DATA_DIR) + "/../network/pajek/igraph_karate.net";
+    const CliResult r = RunCli({"stats", fixture, "--table", dir + "/t.txt"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "Creating Network from Input.\nDone.\n");
+    EXPECT_EQ(ReadFile(dir + "/t.txt"), TableText({16, 9, 10, 6, 3, 4, 4, 4, 5, 2, 3, 1, 2, 5, 2, 2,  2,
+                                                   2,  2, 3,  2, 2, 2, 5, 3, 3, 2, 4, 3, 4, 4, 6, 12, 17}));
+    fs::remove_all(dir);
+}
+
+TEST(CliStats, DegreeKindsOfArcs) {
+    const std::string dir = MakeTempDir("cli-stats-kinds");
+    // 1->2, 2->1, 1->3, 3->3, 1->2 again
+    WriteFile(dir + "/arcs.net", "*Vertices 3\n*Arcs\n1 2\n2 1\n1 3\n3 3\n1 2\n");
+    const struct {
+        const char* kind;
+        std::vector<std::int32_t> degrees;
+    } kinds[] = {{nullptr, {3, 2, 1}}, {"all", {3, 2, 1}}, {"out", {2, 1, 0}}, {"in", {1, 1, 1}}};
+    for (const auto& k : kinds) {
+        std::vector<std::string> args{"stats", dir + "/arcs.net", "--table", dir + "/t.txt"};
+        if (k.kind != nullptr) args.insert(args.end(), {"--degree", k.kind});
+        const CliResult r = RunCli(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err,
+                  "Creating Network from Input.\nDone.\n1 repeated pair merged; 1 self-loop not counted in degrees\n");
+        EXPECT_EQ(ReadFile(dir + "/t.txt"), TableText(k.degrees)) << (k.kind ? k.kind : "default");
+    }
+    // For undirected edges the kind changes nothing, and says so.
+    WriteFile(dir + "/edges.net", "*Vertices 3\n*Edges\n1 2\n1 3\n");
+    const CliResult edges = RunCli({"stats", dir + "/edges.net", "--degree", "in", "--table", dir + "/t.txt"});
+    ASSERT_EQ(edges.status, 0) << edges.err;
+    EXPECT_EQ(
+        edges.err,
+        "Creating Network from Input.\nDone.\n--degree in: the pairs are undirected edges, counted at both ends\n");
+    EXPECT_EQ(ReadFile(dir + "/t.txt"), TableText({2, 1, 1}));
+    EXPECT_EQ(RunCli({"stats", dir + "/edges.net", "--degree", "total"}).status, 2);
     fs::remove_all(dir);
 }
 
@@ -101,7 +145,8 @@ TEST(CliStats, FitPrintsAHeaderAndARow) {
     ASSERT_EQ(r.status, 0) << r.err;
     const PowerLawFit fit = FitPowerLaw(Degrees(text));
     EXPECT_EQ(r.out, "alpha\talpha_error\txmin\tn_tail\tks\n" + PowerLawFitRow(fit) + "\n");
-    EXPECT_EQ(r.err, "Creating Network from Input.\nDone.\n");
+    const std::string lines = "Creating Network from Input.\nDone.\n";
+    EXPECT_EQ(r.err.substr(0, lines.size()), lines);  // then the note on repeated pairs and loops
 
     // Without --fit nothing is printed.
     EXPECT_EQ(RunCli({"stats", dir + "/in.net"}).out, "");
@@ -128,8 +173,8 @@ TEST(CliStats, ImpossibleFitIsAnErrorAfterTheOtherOutputs) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err,
-              "Creating Network from Input.\nDone.\nCannot fit a power law: fewer than 2 distinct positive "
-              "degrees\n");
+              "Creating Network from Input.\nDone.\n2 repeated pairs merged\nCannot fit a power law: fewer than 2 "
+              "distinct positive degrees\n");
     EXPECT_EQ(ReadFile(dir + "/t.txt"), "Vertex\tVal\tLabel\n1\t1\t\n2\t1\t\n3\t1\t\n4\t1\t\n");
 
     const CliResult small = RunCli({"generate", "random", "--vertices", "8", "-o", dir + "/r.net", "--fit"});
@@ -147,7 +192,7 @@ TEST(CliStats, UnreadableInputIsAnError) {
     WriteFile(dir + "/bad.net", "*Vertices 3\n*Edges\n1 7\n");
     const CliResult outside = RunCli({"stats", dir + "/bad.net", "--table", dir + "/t.txt"});
     EXPECT_EQ(outside.status, 1);
-    EXPECT_EQ(outside.err, "Edge endpoint 7 is outside the vertex range 1 to 3\n");
+    EXPECT_EQ(outside.err, dir + "/bad.net:3: Edge endpoint 7 is outside the vertex range 1 to 3\n");
     EXPECT_FALSE(fs::exists(dir + "/t.txt"));
     EXPECT_EQ(RunCli({"stats"}).status, 2);
     fs::remove_all(dir);

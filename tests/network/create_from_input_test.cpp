@@ -47,7 +47,7 @@ TEST(CreateNetworkFromInput, NoEdgesStillDone) {
 
 TEST(CreateNetworkFromInput, ErrorsLeaveStoreAndOutputUntouched) {
     const char* bad[] = {"",
-                         "*Vertices 3 *Edges 1",
+                         "*Vertices 3 *Edges 1 2 3",
                          "*Vertices 3 *Edges 1 2 4 1",
                          "*Vertices 3 *Edges 0 1",
                          "*Vertices 3 *Edges -1 2",
@@ -63,14 +63,71 @@ TEST(CreateNetworkFromInput, ErrorsLeaveStoreAndOutputUntouched) {
     }
 }
 
-TEST(CreateNetworkFromInput, EndpointMessageNamesEndpointAndRange) {
-    Session run;
-    try {
-        run.Create("*Vertices 5 *Edges 1 2 7 1");
-        FAIL();
-    } catch (const Error& e) {
-        EXPECT_STREQ(e.what(), "Edge endpoint 7 is outside the vertex range 1 to 5");
+TEST(CreateNetworkFromInput, EndpointMessageNamesEndpointRangeAndLine) {
+    const struct {
+        const char* text;
+        const char* message;
+        std::int64_t line;
+    } cases[] = {
+        {"*Vertices 5 *Edges 1 2 7 1", "Edge endpoint 7 is outside the vertex range 1 to 5", 1},
+        {"*Vertices 5\r\n*Edges\r\n1 2\r\n% x\r\n\r\n3 0 1.5\r\n6 1\r\n",
+         "Edge endpoint 0 is outside the vertex range 1 to 5", 6},
+        // a count on the keyword's line is no endpoint (football: "*Edges 613")
+        {"*Vertices 3\n*Edges 613\n1 2\n2 4\n", "Edge endpoint 4 is outside the vertex range 1 to 3", 4},
+        {"*Vertices 2\n*Matrix\n0 1\n1 0 1\n", "Edge endpoint 3 is outside the vertex range 1 to 2", 4},
+        {"*Vertices 2\n*Matrix\n0 1\n1 0\n0 1\n", "Edge endpoint 3 is outside the vertex range 1 to 2", 5},
+    };
+    for (const auto& c : cases) {
+        Session run;
+        try {
+            run.Create(c.text);
+            ADD_FAILURE() << c.text;
+        } catch (const InputError& e) {
+            EXPECT_STREQ(e.what(), c.message) << c.text;
+            EXPECT_EQ(e.Line(), c.line) << c.text;
+        }
     }
+}
+
+TEST(CreateNetworkFromInput, RecordsWhatThePairsMean) {
+    const struct {
+        const char* text;
+        PairMeaning meaning;
+        std::int64_t listed;
+        const char* note;
+    } cases[] = {
+        {"*Vertices 3\n*Edges\n1 2\n2 1\n1 1\n", PairMeaning::kEdges, 3, ""},
+        {"*Vertices 3\n*Arcs 2\n1 2\n2 1\n", PairMeaning::kArcs, 2, ""},
+        {"*Vertices 3\n*Matrix\n0 1 0\n0 0 1\n0 0 0\n", PairMeaning::kArcs, 2, ""},
+        {"*Vertices 5 2\n*Matrix\n0 1 0\n0 0 1\n", PairMeaning::kEdges, 2, ""},
+        {"*Vertices 3\n*Edges\n1 2\n*Arcs\n2 3\n", PairMeaning::kArcs, 2,
+         "both undirected and directed sections: every pair read as an arc, the kind of the last section"},
+        {"*Vertices 3\n*Arcslist\n1 2\n*Edgeslist\n2 3\n", PairMeaning::kEdges, 2,
+         "both undirected and directed sections: every pair read as an undirected edge, the kind of the last "
+         "section"},
+    };
+    for (const auto& c : cases) {
+        Session run;
+        const PajekSections sections = CreateNetworkFromInput(c.text, run.graph, [](const std::string&) {});
+        EXPECT_EQ(run.graph.pairMeaning, c.meaning) << c.text;
+        EXPECT_EQ(run.graph.listedPairs, c.listed) << c.text;
+        EXPECT_EQ(MixedSectionsNote(sections), c.note) << c.text;
+    }
+    // Initialize makes a generated network's store again.
+    Session run;
+    run.Create("*Vertices 2\n*Arcs\n1 2\n");
+    run.graph.Initialize(2);
+    EXPECT_EQ(run.graph.pairMeaning, PairMeaning::kStoredBothWays);
+    EXPECT_EQ(run.graph.listedPairs, 0);
+}
+
+TEST(CreateNetworkFromInput, UndoesEscapesInQuotedLabels) {
+    Session run;
+    run.Create("*Vertices 4\n1 \"David \\\"Sniper\\\" X\"\n2 \"a\\\\b\"\n3 \"Zo\xC3\xAB\"\n4 \"end\\\\\"\n*Edges\n");
+    EXPECT_EQ(run.graph.nodes[0].label, "David \"Sniper\" X");
+    EXPECT_EQ(run.graph.nodes[1].label, "a\\b");
+    EXPECT_EQ(run.graph.nodes[2].label, "Zo\xC3\xAB");
+    EXPECT_EQ(run.graph.nodes[3].label, "end\\");
 }
 
 TEST(CreateNetworkFromInput, CountThatCannotBeStoredFailsAfterFirstLineAndKeepsPreviousNetwork) {

@@ -204,7 +204,13 @@ TEST(ReadPajekInput, ErrorsOfTheNewForms) {
         {"*Vertices 3\n*Edges\n1 2.0 3\n", messages::kAlphaToInteger},
         {"*Vertices 3\n*Edges\n1\n2 c\n", messages::kAlphaToInteger},         // a pair that goes on takes numbers only
         {"*Vertices 3\n*Edges\n1 2 *Arcs 2 3\n", messages::kAlphaToInteger},  // a keyword starts its line
-        {"*Vertices 3\n*Edges\n1 2\n*Matrix\n0 1 0\n", messages::kAlphaToInteger},
+        {"*Vertices 3\n*Matrix 0 1 0\n", messages::kAlphaToInteger},          // rows start on the next line
+        {"*Vertices 2\n*Matrix\n0 x\n", messages::kAlphaToInteger},
+        {"*Vertices 2\n*Matrix\n0 nan\n", messages::kAlphaToInteger},
+        {"*Vertices 2\n*Matrix\n0 1e999\n", messages::kAlphaToInteger},
+        {"*Vertices 2\n*Matrix\n0 +-1\n", messages::kAlphaToInteger},
+        {"*Vertices 3\n*Edges\n1\n*Matrix\n0 1 0\n", messages::kOddEdgeCount},
+        {"*Vertices 3\n*Edges \"friends\"\n1 2\n", messages::kAlphaToInteger},  // a name needs its number
         {"*Vertices 3\n*Edges\n1 2\n*Vertices 3\n", messages::kAlphaToInteger},
         {"*Vertices 3\n*Edgeslist\n1 2 x\n", messages::kAlphaToInteger},
         {"*Vertices 3 *Edges 1 2 3\n", messages::kOddEdgeCount},  // the keyword's line takes numbers only
@@ -223,7 +229,7 @@ std::vector<std::pair<std::int32_t, std::string>> LabelsOf(std::string_view text
     std::vector<VertexLabel> labels{{7, "stale"}};
     ReadPajekInput(text, v, e, list, &labels);
     std::vector<std::pair<std::int32_t, std::string>> out;
-    for (const VertexLabel& l : labels) out.emplace_back(l.vertex, std::string(l.label));
+    for (const VertexLabel& l : labels) out.emplace_back(l.vertex, l.Text());
     return out;
 }
 
@@ -240,6 +246,136 @@ TEST(ReadPajekInput, VertexLabels) {
               (Labels{{9, "nine"}, {2, "b"}}));
     EXPECT_EQ(LabelsOf("*Vertices 2\n1 \"a\" *Edges 1 2\n"), (Labels{{1, "a"}}));
     EXPECT_EQ(LabelsOf("*Vertices 2 *Edges 1 2"), Labels{});
+}
+
+TEST(ReadPajekInput, EscapesInQuotedLabels) {
+    // \" and \\ inside quotes, as python3-igraph writes them; any other
+    // backslash, and every backslash of a bare word, is itself.
+    EXPECT_EQ(LabelsOf("*Vertices 8\n"
+                       "1 \"David \\\"Sniper\\\" X\" 0.5 0.5\n"
+                       "2 \"a\\\\b\"\n"
+                       "3 \"end\\\\\" box\n"
+                       "4 \"\\\"\"\n"
+                       "5 \"tab\\tnot\\n\"\n"
+                       "6 \"open \\\"\n"
+                       "7 bare\\\"word\n"
+                       "8 \"\xE6\x9D\xB1\xE4\xBA\xAC\"\n"
+                       "*Edges\n"),
+              (Labels{{1, "David \"Sniper\" X"},
+                      {2, "a\\b"},
+                      {3, "end\\"},
+                      {4, "\""},
+                      {5, "tab\\tnot\\n"},
+                      {6, "open \""},
+                      {7, "bare\\"},
+                      {8, "\xE6\x9D\xB1\xE4\xBA\xAC"}}));
+}
+
+TEST(ReadPajekInput, SectionHeadersMatricesAndTwoModes) {
+    const ReadCase cases[] = {
+        // a lone number on a keyword's line is the section's count
+        {"*Vertices 3\n*Edges 2\n1 2\n2 3\n", 3, {1, 2, 2, 3}},
+        {"*Vertices 3\n*Edges 9\n1 2 1\n2 3 1\n", 3, {1, 2, 2, 3}},
+        {"*Vertices 3\n*Arcs 9\n1 2 5\n", 3, {1, 2}},
+        {"*Vertices 3\n*Edgeslist 2\n1 2 3\n", 3, {1, 2, 1, 3}},
+        {"*vertices 4 *edges 3\n", 4, {}},
+        // a relation's number and name
+        {"*Vertices 3\n*Arcs :2 \"friends\"\n1 2\n", 3, {1, 2}},
+        {"*Vertices 3\n*Arcs :1\n1 2\n*Edges :2 \"b c\" 7\n2 3\n", 3, {1, 2, 2, 3}},
+        {"*Vertices 3\n*Arcslist :1 \"x\"\n1 2 3\n", 3, {1, 2, 1, 3}},
+        // two numbers or more there are pairs: a network on one line
+        {"*vertices 4 *edges 1 2", 4, {1, 2}},
+        {"*Vertices 4\n*Edges 1 2 3\n4\n", 4, {1, 2, 3, 4}},
+        // the first mode's size after the vertex count
+        {"*Vertices 15 10\n1 \"a\"\n*Edges\n1 11\n", 15, {1, 11}},
+        // matrix rows: a non-zero entry in row i, column j is the pair (i, j)
+        {"*Vertices 4\n*Matrix\n0 1 0 2.5\n1 0 0 0\n0 0.5 1 0\n", 4, {1, 2, 1, 4, 2, 1, 3, 2, 3, 3}},
+        {"*Vertices 3\n*Matrix :1 \"r\"\n-0 0.0 $0\n+1 1e-3 -2\n0 0\n", 3, {2, 1, 2, 2, 2, 3}},
+        {"*Vertices 2\n*Matrix\n% a comment\n0 1\n\n1 0\n*Edges\n2 2\n", 2, {1, 2, 2, 1, 2, 2}},
+        {"*Vertices 3\n*Matrix\n0 1\n", 3, {1, 2}},
+        // a two-mode matrix: rows are the first mode, columns the second
+        {"*Vertices 5 2\n*Matrix\n1 0 1\n0 2 1\n", 5, {1, 3, 1, 5, 2, 4, 2, 5}},
+    };
+    for (const ReadCase& c : cases) {
+        const Read r = ReadText(c.text);
+        EXPECT_EQ(r.vertices, c.vertices) << c.text;
+        EXPECT_EQ(r.endpoints, c.endpoints) << c.text;
+    }
+}
+
+TEST(ReadPajekInput, WhatTheSectionsSay) {
+    const struct {
+        const char* text;
+        PairMeaning meaning;
+        bool mixed;
+        std::int64_t outsideIndex;
+        std::int64_t outsideLine;
+    } cases[] = {
+        {"*Vertices 2 *Edges 1 2", PairMeaning::kEdges, false, -1, 0},
+        {"*Vertices 2\n*Arcs\n", PairMeaning::kArcs, false, -1, 0},
+        {"*Vertices 2\n*Arcslist\n1 2\n", PairMeaning::kArcs, false, -1, 0},
+        {"*Vertices 2\n*Edgeslist\n1 2\n", PairMeaning::kEdges, false, -1, 0},
+        {"*Vertices 2\n*Matrix\n0 1\n", PairMeaning::kArcs, false, -1, 0},
+        {"*Vertices 2 1\n*Matrix\n1\n", PairMeaning::kEdges, false, -1, 0},
+        // the last section's kind holds, as python3-igraph reads it
+        {"*Vertices 3\n*Edges\n1 2\n*Arcs\n2 3\n", PairMeaning::kArcs, true, -1, 0},
+        {"*Vertices 3\n*Arcs\n1 2\n*Edges\n2 3\n", PairMeaning::kEdges, true, -1, 0},
+        {"*Vertices 3\n*Arcs\n1 2\n*Arcslist\n2 3\n*Matrix\n", PairMeaning::kArcs, false, -1, 0},
+        // the first endpoint outside 1 .. n, and its line
+        {"*Vertices 3\n*Edges\n1 2\n\n3 4\n0 1\n", PairMeaning::kEdges, false, 3, 5},
+        {"*Vertices 3 *Edges -1 2", PairMeaning::kEdges, false, 0, 1},
+    };
+    for (const auto& c : cases) {
+        std::int32_t v = 0, e = 0;
+        EndpointList list;
+        PajekSections sections;
+        ReadPajekInput(c.text, v, e, list, nullptr, &sections);
+        EXPECT_EQ(sections.meaning, c.meaning) << c.text;
+        EXPECT_EQ(sections.mixed, c.mixed) << c.text;
+        EXPECT_EQ(sections.firstOutsideIndex, c.outsideIndex) << c.text;
+        EXPECT_EQ(sections.firstOutsideLine, c.outsideLine) << c.text;
+    }
+}
+
+TEST(ReadPajekInput, ErrorsNameTheirLine) {
+    const struct {
+        const char* text;
+        const char* message;
+        std::int64_t line;
+        const char* reason;  // the message when empty
+    } cases[] = {
+        {"", messages::kInputProblem, 1, ""},
+        {" \r\n\t", messages::kInputProblem, 1, ""},
+        {"graph [\n  node [ id 1 ]\n]\n", messages::kInputProblem, 1, "not a Pajek network: no *Vertices line"},
+        {"% made by hand\n\n<graphml>\n", messages::kInputProblem, 3, "not a Pajek network: no *Vertices line"},
+        {"% only a comment", messages::kInputProblem, 1, "not a Pajek network: no *Vertices line"},
+        {"\n*Vertices\n", messages::kInputProblem, 2, "no vertex count after *Vertices"},
+        {"*Vertices 3\n1 a\n2 b\n\n", messages::kInputProblem, 3,
+         "no *Edges, *Arcs, *Edgeslist, *Arcslist or *Matrix section"},
+        {"*Vertices 3\n*Edges\n1 2\n\n2 x\n", messages::kAlphaToInteger, 5, ""},
+        {"*Vertices 3\r\n*Edges\r\n1 2\r\n2\r\n% end\r\n", messages::kOddEdgeCount, 4, ""},
+        {"*Vertices 3\r*Edges\r1 2\r1 x\r", messages::kAlphaToInteger, 4, ""},
+        {"*Vertices 3\r\n\r\n*Edges\r\n1 2\r\n3\r\n*Arcs\r\n", messages::kOddEdgeCount, 5, ""},
+        {"*Vertices 3\n*Matrix\n0 1 0\n0 y 0\n", messages::kAlphaToInteger, 4, ""},
+        {"*Vertices 3\n*Edges\n1 2\n*Vertices 3\n", messages::kAlphaToInteger, 4, ""},
+    };
+    for (const auto& c : cases) {
+        std::int32_t v = 0, e = 0;
+        EndpointList list;
+        try {
+            ReadPajekInput(c.text, v, e, list);
+            ADD_FAILURE() << "no error for: " << c.text;
+        } catch (const InputError& error) {
+            EXPECT_STREQ(error.what(), c.message) << c.text;
+            EXPECT_EQ(error.Line(), c.line) << c.text;
+            EXPECT_EQ(error.Reason(), *c.reason == '\0' ? c.message : c.reason) << c.text;
+            EXPECT_EQ(error.Located(), std::to_string(c.line) + ": " + error.Reason()) << c.text;
+        }
+    }
+    InputError named(messages::kAlphaToInteger, 12);
+    named.SetFile("web.net");
+    EXPECT_EQ(named.Located(), "web.net:12: Alpha to Integer Conversion Problem in the input file!");
+    EXPECT_EQ(InputError("x", 0).Located(), "x");
 }
 
 // The rule the reader kept for every line of whole pairs: all tokens after the

@@ -4,9 +4,12 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "network/atomic_file.h"
 #include "network/errors.h"
+#include "network/pajek_reader.h"
 #include "network/pajek_writer.h"
 
 namespace nexorin {
@@ -52,7 +55,7 @@ TEST(PajekText, TwoLabelledVerticesOneUndirectedEdge) {
     EXPECT_EQ(text.size(), 47u);
 }
 
-TEST(PajekText, LabelsVerbatimDiagonalAndRowMajorOrder) {
+TEST(PajekText, LabelsEscapedDiagonalAndRowMajorOrder) {
     Graph g;
     g.Initialize(70);
     g.nodes[0].label = "a \"b\"\r\nc";
@@ -62,9 +65,46 @@ TEST(PajekText, LabelsVerbatimDiagonalAndRowMajorOrder) {
     g.Set(0, 63);
     g.Set(0, 64);
     const std::string text = PajekText(g);
-    EXPECT_NE(text.find("1 \"a \"b\"\r\nc\"\r\n2 \"\"\r\n"), std::string::npos);
+    // Only a quote and a backslash are escaped, as igraph writes them.
+    EXPECT_NE(text.find("1 \"a \\\"b\\\"\r\nc\"\r\n2 \"\"\r\n"), std::string::npos);
     EXPECT_NE(text.find("*Edges\r\n1 64\r\n1 65\r\n1 70\r\n6 6\r\n70 1\r\n"), std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 6), "70 1\r\n");
+}
+
+TEST(PajekText, ArcsStayArcsAndEveryOtherNetworkHasEdges) {
+    Graph g;
+    g.Initialize(2);
+    g.Set(0, 1);
+    const struct {
+        PairMeaning meaning;
+        const char* text;
+    } cases[] = {
+        {PairMeaning::kStoredBothWays, "*Vertices 2\r\n1 \"\"\r\n2 \"\"\r\n*Edges\r\n1 2\r\n"},
+        {PairMeaning::kEdges, "*Vertices 2\r\n1 \"\"\r\n2 \"\"\r\n*Edges\r\n1 2\r\n"},
+        {PairMeaning::kArcs, "*Vertices 2\r\n1 \"\"\r\n2 \"\"\r\n*Arcs\r\n1 2\r\n"},
+    };
+    for (const auto& c : cases) {
+        g.pairMeaning = c.meaning;
+        EXPECT_EQ(PajekText(g), c.text);
+    }
+}
+
+TEST(PajekText, EscapedLabelsReadBackAsTheyWere) {
+    const std::vector<std::string> labels = {"David \"Sniper\" X",      "a\\b",      "\\", "\"", "\\\"",
+                                             "Zo\xC3\xAB \xE6\x9D\xB1", "tab\\tnot", "",   "x\\"};
+    Graph g;
+    g.Initialize(static_cast<std::int32_t>(labels.size()));
+    for (std::size_t i = 0; i < labels.size(); ++i) g.nodes[i].label = labels[i];
+    const std::string text = PajekText(g);
+    EXPECT_NE(
+        text.find("1 \"David \\\"Sniper\\\" X\"\r\n2 \"a\\\\b\"\r\n3 \"\\\\\"\r\n4 \"\\\"\"\r\n5 \"\\\\\\\"\"\r\n"),
+        std::string::npos);
+    std::int32_t vertices = 0, edges = 0;
+    EndpointList endpoints;
+    std::vector<VertexLabel> read;
+    ReadPajekInput(text, vertices, edges, endpoints, &read);
+    ASSERT_EQ(read.size(), labels.size());
+    for (std::size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(read[i].Text(), labels[i]) << i;
 }
 
 TEST(PajekText, LargeNetworkStreamsInPiecesOfAboutAMegabyte) {
