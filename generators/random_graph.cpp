@@ -1,6 +1,13 @@
 #include "generators/random_graph.h"
 
+#include <new>
+#include <vector>
+
+#include "generators/fast_remainder.h"
 #include "generators/generator_texts.h"
+#include "network/errors.h"
+#include "network/huge_pages.h"
+#include "network/memory_budget.h"
 
 namespace nexorin {
 
@@ -8,14 +15,30 @@ void BuildRandomGraph(Graph& graph, RandomSource& source, std::int32_t n, std::i
     for (std::int32_t i = 0; i < n; ++i) graph.nodes[i].label = VertexLabel(i);
     source.Seed(static_cast<std::uint32_t>(seed));
     const std::int64_t draws = static_cast<std::int64_t>(n) * m;
-    graph.ReserveEntries(2 * draws);
-    for (std::int64_t k = 0; k < draws; ++k) {
-        const std::int32_t a = source.RandomBelow(n);
-        std::int32_t b = source.RandomBelow(n);  // always drawn after a
-        if (b == a) b = (b + 1) % n;             // a self-drawn pair moves to the next vertex
-        graph.Set(a, b);
-        graph.Set(b, a);
+    if (draws <= 0) return;
+    // The pairs as drawn, then into the rows in one go, both directions of
+    // each: half the memory of a list of entries. The pairs, and the two
+    // columns per pair they become.
+    const auto count = static_cast<std::uint64_t>(draws);
+    if (!MemoryAvailableFor(count * 4 * sizeof(std::int32_t))) throw OutOfMemoryError();
+    std::vector<std::int32_t, HugePageAllocator<std::int32_t>> pairs;
+    try {
+        pairs.resize(2 * count);
+    } catch (const std::bad_alloc&) {
+        throw OutOfMemoryError();
     }
+    // RandomBelow(n) is NextLong() mod n, n fixed.
+    const FastRemainder belowN(static_cast<std::uint32_t>(n));
+    std::int32_t* out = pairs.data();
+    for (std::int64_t k = 0; k < draws; ++k) {
+        const auto a = static_cast<std::int32_t>(belowN.Of(static_cast<std::uint32_t>(source.NextLong())));
+        // Always drawn after a.
+        auto b = static_cast<std::int32_t>(belowN.Of(static_cast<std::uint32_t>(source.NextLong())));
+        if (b == a) b = (b + 1) % n;  // a self-drawn pair moves to the next vertex
+        *out++ = a;
+        *out++ = b;
+    }
+    graph.SetPairs(pairs, 0, true);
 }
 
 }  // namespace nexorin
