@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "generators/fast_remainder.h"
-#include "generators/generator_texts.h"
+#include "generators/vertex_labels.h"
 #include "network/errors.h"
 #include "network/huge_pages.h"
 #include "network/memory_budget.h"
@@ -12,10 +12,10 @@
 namespace nexorin {
 
 void BuildRandomGraph(Graph& graph, RandomSource& source, std::int32_t n, std::int32_t m, std::int32_t seed) {
-    for (std::int32_t i = 0; i < n; ++i) graph.nodes[i].label = VertexLabel(i);
+    VertexLabelling labels(graph, n);
     source.Seed(static_cast<std::uint32_t>(seed));
     const std::int64_t draws = static_cast<std::int64_t>(n) * m;
-    if (draws <= 0) return;
+    if (draws <= 0) return labels.Finish();
     // The pairs as drawn, then into the rows in one go, both directions of
     // each: half the memory of a list of entries. The pairs, and the two
     // columns per pair they become.
@@ -39,6 +39,7 @@ void BuildRandomGraph(Graph& graph, RandomSource& source, std::int32_t n, std::i
         *out++ = b;
     }
     graph.SetPairs(pairs, 0, true);
+    labels.Finish();
 }
 
 }  // namespace nexorin
