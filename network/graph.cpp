@@ -57,9 +57,6 @@ constexpr std::size_t kEntriesPerThread = std::size_t{1} << 15;
 // Rows are sorted a block at a time; a block's new entries stay near this
 // many, so that they sit in the cache while they are put into rows.
 constexpr std::size_t kBlockEntries = std::size_t{1} << 15;
-// A block of more new entries than this (a few rows holding most of the
-// network) is sorted where it lies instead of through a copy.
-constexpr std::size_t kMostCopied = std::size_t{1} << 20;
 // At most this many blocks; vertex counts that would need more take the
 // plain merge.
 constexpr std::size_t kMostBlocks = std::size_t{1} << 16;
@@ -225,49 +222,37 @@ void MergeIntoRows(std::size_t n, const Source& source, Array<std::int64_t>& row
             const std::int64_t base = blockStart[b];
             const std::int64_t newFrom = blockStart[b + 1] - blockNew[b];
             const auto newCount = static_cast<std::size_t>(blockNew[b]);
-            std::vector<std::uint32_t> copied;
-            std::vector<std::int64_t> cursor(rows + 1, 0);
+            std::vector<std::int64_t> next(rows + 1, 0);
             std::vector<std::uint64_t> bitmap;
-            // The packed new entries: copied out of the way, or sorted in place
-            // when there are too many to copy.
-            const bool inPlace = newCount > kMostCopied;
-            const std::uint32_t* packed = nullptr;
-            if (inPlace) {
-                auto* first = reinterpret_cast<std::uint32_t*>(merged.data() + newFrom);
-                std::sort(first, first + newCount);
-                packed = first;
-            } else {
-                copied.resize(newCount);
-                std::copy(merged.begin() + newFrom, merged.begin() + blockStart[b + 1],
-                          reinterpret_cast<std::int32_t*>(copied.data()));
-                packed = copied.data();
+            // The packed new entries put in order of their rows where they
+            // lie, each moved once to the next free slot of its row's share
+            // (a counting sort in place, cycle by cycle).
+            auto* const packed = reinterpret_cast<std::uint32_t*>(merged.data() + newFrom);
+            for (std::size_t k = 0; k < newCount; ++k) ++next[(packed[k] >> columnBits) + 1];
+            for (std::size_t r = 0; r < rows; ++r) next[r + 1] += next[r];
+            const std::vector<std::int64_t> ends(next.begin() + 1, next.end());
+            for (std::size_t r = 0; r < rows; ++r) {
+                while (next[r] < ends[r]) {
+                    std::uint32_t value = packed[next[r]];
+                    for (std::size_t row = value >> columnBits; row != r; row = value >> columnBits) {
+                        std::swap(value, packed[next[row]++]);
+                    }
+                    packed[next[r]++] = value;
+                }
             }
-            for (std::size_t k = 0; k < newCount; ++k) ++cursor[(packed[k] >> columnBits) + 1];
-            // Row v's slots: its old columns, then its new ones. With the new
-            // entries sorted in place, row v's new entries lie at or after its
-            // slots, so filling the rows in order overwrites none still unread.
+            // Row v's slots: its old columns, then its new ones. Row v's new
+            // entries lie at or after its slots (the old entries of the rows
+            // before it are fewer than all the block's old entries), so
+            // filling the rows in order overwrites none still unread.
             std::int64_t at = base;
             std::size_t read = 0;
             for (std::size_t r = 0; r < rows; ++r) {
                 const std::size_t v = firstRow + r;
-                const std::int64_t fresh = cursor[r + 1];
                 start[v] = at;
                 std::copy(columns.begin() + rowStart[v], columns.begin() + rowStart[v + 1], merged.begin() + at);
                 at += rowStart[v + 1] - rowStart[v];
-                if (inPlace) {
-                    for (std::int64_t k = 0; k < fresh; ++k) {
-                        merged[static_cast<std::size_t>(at++)] = static_cast<std::int32_t>(packed[read++] & columnMask);
-                    }
-                } else {
-                    cursor[r + 1] = at;  // this row's cursor
-                    at += fresh;
-                }
-            }
-            if (!inPlace) {
-                for (std::size_t k = 0; k < newCount; ++k) {
-                    const std::uint32_t value = packed[k];
-                    merged[static_cast<std::size_t>(cursor[(value >> columnBits) + 1]++)] =
-                        static_cast<std::int32_t>(value & columnMask);
+                for (const auto last = static_cast<std::size_t>(ends[r]); read < last; ++read) {
+                    merged[static_cast<std::size_t>(at++)] = static_cast<std::int32_t>(packed[read] & columnMask);
                 }
             }
             // Sorted and free of repeats, moved down within the block.

@@ -242,11 +242,13 @@ void FormatPiece(const Graph& graph, const Piece& piece, bool firstPiece, bool l
 
 // Threads format the pieces into a ring of buffers while the calling thread
 // hands them to the sink in file order; a piece waits for a free buffer, so
-// no more than the ring is ever held.
+// no more than the ring is ever held. A few buffers keep the sink busy: it
+// takes longer to copy a piece into a file than a thread takes to format it.
+constexpr std::size_t kSlots = 4;
 class PieceRing {
 public:
     PieceRing(const Graph& graph, std::vector<Piece> pieces, std::size_t workers)
-        : graph_(graph), pieces_(std::move(pieces)), slots_(std::min<std::size_t>(workers + 2, 10)) {
+        : graph_(graph), pieces_(std::move(pieces)), slots_(std::min<std::size_t>(workers + 1, kSlots)) {
         for (const Piece& piece : pieces_) lastVertexPiece_ += piece.vertices ? 1 : 0;
         --lastVertexPiece_;
         threads_.reserve(workers);
@@ -338,7 +340,7 @@ void WritePajek(const Graph& graph, const PajekSink& sink) {
         return;
     }
     std::vector<Piece> pieces = CutIntoPieces(graph);
-    PieceRing ring(graph, std::move(pieces), threads);
+    PieceRing ring(graph, std::move(pieces), std::min(threads, kSlots));
     ring.HandOut(sink);
 }
 
