@@ -170,6 +170,10 @@ void MergeIntoRows(std::size_t n, const Source& source, Array<std::int64_t>& row
     }
     const std::size_t blockRows = std::size_t{1} << shift;
     const std::uint32_t columnMask = (std::uint32_t{1} << columnBits) - 1;
+    // Rows that hold nothing yet need no offsets while the new ones are made.
+    const bool fresh = columns.empty();
+    if (fresh) Array<std::int64_t>().swap(rowStart);
+    auto oldStart = [&rowStart, fresh](std::size_t v) { return fresh ? std::int64_t{0} : rowStart[v]; };
 
     // How many new entries each slice gives each block.
     const std::size_t slices = threads;
@@ -188,7 +192,7 @@ void MergeIntoRows(std::size_t n, const Source& source, Array<std::int64_t>& row
     for (std::size_t b = 0; b < blocks; ++b) {
         const std::size_t firstRow = b << shift;
         const std::size_t endRow = std::min(n, firstRow + blockRows);
-        std::int64_t at = blockStart[b] + rowStart[endRow] - rowStart[firstRow];
+        std::int64_t at = blockStart[b] + oldStart(endRow) - oldStart(firstRow);
         for (std::size_t s = 0; s < slices; ++s) {
             const std::int64_t count = counts[s * blocks + b];
             counts[s * blocks + b] = at;
@@ -249,8 +253,8 @@ void MergeIntoRows(std::size_t n, const Source& source, Array<std::int64_t>& row
             for (std::size_t r = 0; r < rows; ++r) {
                 const std::size_t v = firstRow + r;
                 start[v] = at;
-                std::copy(columns.begin() + rowStart[v], columns.begin() + rowStart[v + 1], merged.begin() + at);
-                at += rowStart[v + 1] - rowStart[v];
+                std::copy(columns.begin() + oldStart(v), columns.begin() + oldStart(v + 1), merged.begin() + at);
+                at += oldStart(v + 1) - oldStart(v);
                 for (const auto last = static_cast<std::size_t>(ends[r]); read < last; ++read) {
                     merged[static_cast<std::size_t>(at++)] = static_cast<std::int32_t>(packed[read] & columnMask);
                 }

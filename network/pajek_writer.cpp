@@ -2,15 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
-#include <condition_variable>
 #include <cstring>
 #include <exception>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 #include "network/atomic_file.h"
+#include "network/ordered_pieces.h"
 #include "network/parallel_work.h"
 
 namespace nexorin {
@@ -241,92 +239,25 @@ void FormatPiece(const Graph& graph, const Piece& piece, bool firstPiece, bool l
 }
 
 // Threads format the pieces into a ring of buffers while the calling thread
-// hands them to the sink in file order; a piece waits for a free buffer, so
-// no more than the ring is ever held. A few buffers keep the sink busy: it
+// hands them to the sink in file order. A few buffers keep the sink busy: it
 // takes longer to copy a piece into a file than a thread takes to format it.
 constexpr std::size_t kSlots = 4;
-class PieceRing {
-public:
-    PieceRing(const Graph& graph, std::vector<Piece> pieces, std::size_t workers)
-        : graph_(graph), pieces_(std::move(pieces)), slots_(std::min<std::size_t>(workers + 1, kSlots)) {
-        for (const Piece& piece : pieces_) lastVertexPiece_ += piece.vertices ? 1 : 0;
-        --lastVertexPiece_;
-        threads_.reserve(workers);
-        for (std::size_t t = 0; t < workers; ++t) threads_.emplace_back([this] { Work(); });
-    }
-    ~PieceRing() {
-        {
-            const std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        changed_.notify_all();
-        threads_.clear();  // joins
-    }
-    PieceRing(const PieceRing&) = delete;
-    PieceRing& operator=(const PieceRing&) = delete;
 
-    void HandOut(const PajekSink& sink) {
-        for (std::size_t p = 0; p < pieces_.size(); ++p) {
-            Slot& slot = slots_[p % slots_.size()];
-            std::unique_lock lock(mutex_);
-            changed_.wait(lock, [&] { return slot.done; });
-            if (slot.failure) std::rethrow_exception(slot.failure);
-            lock.unlock();
-            for (std::string_view text = slot.text; !text.empty();) {
-                const std::string_view part = text.substr(0, kChunk);
-                if (!part.empty()) sink(part);
-                text.remove_prefix(part.size());
+void WriteOnThreads(const Graph& graph, const PajekSink& sink, std::size_t threads) {
+    const std::vector<Piece> pieces = CutIntoPieces(graph);
+    std::size_t lastVertexPiece = 0;
+    while (lastVertexPiece + 1 < pieces.size() && pieces[lastVertexPiece + 1].vertices) ++lastVertexPiece;
+    MakeOnThreadsUseInOrder<std::string>(
+        pieces.size(), std::min(threads, kSlots), kSlots,
+        [&](std::size_t p, std::string& text) { FormatPiece(graph, pieces[p], p == 0, p == lastVertexPiece, text); },
+        [&](std::size_t, std::string& text) {
+            for (std::string_view rest = text; !rest.empty();) {
+                const std::string_view part = rest.substr(0, kChunk);
+                sink(part);
+                rest.remove_prefix(part.size());
             }
-            lock.lock();
-            slot.done = false;
-            emitted_ = p + 1;
-            lock.unlock();
-            changed_.notify_all();
-        }
-    }
-
-private:
-    struct Slot {
-        std::string text;
-        bool done = false;
-        std::exception_ptr failure;
-    };
-
-    void Work() {
-        for (;;) {
-            std::size_t p = 0;
-            {
-                std::unique_lock lock(mutex_);
-                changed_.wait(lock,
-                              [&] { return stopping_ || next_ >= pieces_.size() || next_ < emitted_ + slots_.size(); });
-                if (stopping_ || next_ >= pieces_.size()) return;
-                p = next_++;
-            }
-            Slot& slot = slots_[p % slots_.size()];
-            try {
-                FormatPiece(graph_, pieces_[p], p == 0, p == lastVertexPiece_, slot.text);
-            } catch (...) {
-                slot.failure = std::current_exception();
-            }
-            {
-                const std::lock_guard lock(mutex_);
-                slot.done = true;
-            }
-            changed_.notify_all();
-        }
-    }
-
-    const Graph& graph_;
-    const std::vector<Piece> pieces_;
-    std::vector<Slot> slots_;
-    std::size_t lastVertexPiece_ = 0;
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::size_t next_ = 0;     // the next piece to format
-    std::size_t emitted_ = 0;  // pieces handed to the sink
-    bool stopping_ = false;
-    std::vector<std::jthread> threads_;
-};
+        });
+}
 
 }  // namespace
 
@@ -339,9 +270,7 @@ void WritePajek(const Graph& graph, const PajekSink& sink) {
         WriteSerially(graph, sink);
         return;
     }
-    std::vector<Piece> pieces = CutIntoPieces(graph);
-    PieceRing ring(graph, std::move(pieces), std::min(threads, kSlots));
-    ring.HandOut(sink);
+    WriteOnThreads(graph, sink, threads);
 }
 
 std::string PajekText(const Graph& graph) {
