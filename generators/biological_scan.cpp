@@ -297,9 +297,8 @@ std::int32_t NeighbourScan::CollectFromCells(std::int32_t c, std::int32_t begin,
     std::int32_t count = 0;
     VisitCells(c, begin, end, in, [&](std::int32_t from, std::int32_t to, bool whole) {
         // Room for the whole run: every vertex is written, kept or not.
-        if (list.size() < static_cast<std::size_t>(count + (to - from))) {
-            list.resize(std::max(2 * list.size(), static_cast<std::size_t>(count + (to - from))));
-        }
+        const auto needed = static_cast<std::size_t>(count) + static_cast<std::size_t>(to - from);
+        if (list.size() < needed) list.resize(std::max(2 * list.size(), needed));
         std::int32_t* out = list.data();
         if (whole) {
             // The whole cell is within the radius.
