@@ -19,7 +19,8 @@ Then the large jobs (scale-free at 10^6 x 10, each biological schedule at
 jobs where cores help) and the byte-for-byte comparison with cmp of every
 model and option at 10^4 and 10^6: each file against the same build on one
 thread, and, with --baseline, against the files an earlier nexorin-cli
-writes. Needs Debian's python3-igraph. Files go to a temporary directory that
+writes (whose times at 10^4 then join the first table). Needs Debian's
+python3-igraph. Files go to a temporary directory that
 is removed at the end.
 """
 
@@ -104,24 +105,28 @@ def generate(cli, args, n, m, path, extra=()):
     return [cli, "generate", *args, "--vertices", str(n), "--avg-edges", str(m), *extra, "-o", path]
 
 
-def table_10k(cli, runs, work):
+def table_10k(cli, baseline, runs, work):
     print(f"== every combination at 10^4 x 100, -o FILE (target: at most 0.5 x igraph in process, aim 0.25 x)")
     print(f"   load average before: {load()}")
     ours = {name: [] for name, _, _ in MODELS_10K}
+    before = {name: [] for name, _, _ in MODELS_10K}
     theirs = {"barabasi": [], "erdos_renyi": []}
     out = os.path.join(work, "out.net")
     for _ in range(runs):
         for job in theirs:
             theirs[job].append(igraph(job, 10000, 100, os.path.join(work, "igraph.net")))
         for name, args, _ in MODELS_10K:
-            if os.path.exists(out):
-                os.remove(out)
-            ours[name].append(run(generate(cli, args, 10000, 100, out)))
+            for program, results in ((cli, ours), (baseline, before)):
+                if program is None:
+                    continue
+                if os.path.exists(out):
+                    os.remove(out)
+                results[name].append(run(generate(program, args, 10000, 100, out)))
     print(f"   load average after: {load()}")
     print()
     print("| job | nexorin-cli CPU / wall, s | peak MB | igraph in process CPU / wall, s | igraph peak MB "
-          "| ratio (wall / wall) |")
-    print("|---|---|---|---|---|---|")
+          "| ratio (wall / wall) |" + (" earlier build CPU / wall, s, peak MB |" if baseline else ""))
+    print("|---|---|---|---|---|---|" + ("---|" if baseline else ""))
     for name, _, job in MODELS_10K:
         wall = [w for w, _, _ in ours[name]]
         cpu = [c for _, c, _ in ours[name]]
@@ -131,9 +136,13 @@ def table_10k(cli, runs, work):
         their_peak = max(p for _, _, p in theirs[job])
         ratios = [a / b for a, b in zip(wall, their_wall)]
         label = "G(n=10^4, m=10^6)" if job == "erdos_renyi" else "Barabasi(10^4, 100)"
+        earlier = ""
+        if baseline:
+            earlier = (f" {seconds([c for _, c, _ in before[name]])} / {seconds([w for w, _, _ in before[name]])}, "
+                       f"{max(p for _, _, p in before[name]):.0f} |")
         print(f"| {name} | {seconds(cpu)} / {seconds(wall)} | {peak:.0f} | {label}: {seconds(their_cpu)} / "
               f"{seconds(their_wall)} | {their_peak:.0f} | {summary(ratios)[0]:.2f} "
-              f"({summary(ratios)[1]:.2f}-{summary(ratios)[2]:.2f}) |")
+              f"({summary(ratios)[1]:.2f}-{summary(ratios)[2]:.2f}) |" + earlier)
     print()
 
 
@@ -175,20 +184,27 @@ def table_large(cli, runs, work):
 
 
 def curve(cli, runs, threads, work):
-    print("== scaling: NEXORIN_THREADS = " + ", ".join(str(t) for t in threads)
+    print("== scaling, the network written to /dev/null unless said: NEXORIN_THREADS = "
+          + ", ".join(str(t) for t in threads)
           + f" (this machine offers {os.cpu_count()} processors to the process: "
           + f"{len(os.sched_getaffinity(0))} in its affinity mask)")
     print(f"   load average before: {load()}")
     out = os.path.join(work, "out.net")
     big = os.path.join(work, "big.net")
     run(generate(cli, ["random"], 1000000, 5, big))
-    jobs = [("random 10^6 x 10", generate(cli, ["random"], 1000000, 10, out)),
-            ("scale-free preferential 10^6 x 10", generate(cli, ["scale-free"], 1000000, 10, out)),
+    # The network goes to standard output, /dev/null here, so that the disk
+    # does not hide what the cores do; the last job writes its file.
+    def to_null(args, n, m):
+        return generate(cli, args, n, m, out)[:-2]
+
+    jobs = [("random 10^6 x 10", to_null(["random"], 1000000, 10)),
+            ("scale-free preferential 10^6 x 10", to_null(["scale-free"], 1000000, 10)),
             ("biological 2d linear all-at-once 10^4 x 100",
-             generate(cli, ["biological", "--cutoff", "linear", "--all-at-once"], 10000, 100, out)),
+             to_null(["biological", "--cutoff", "linear", "--all-at-once"], 10000, 100)),
             ("biological 2d uniform evolutional 10^5 x 6, radius 0.05",
-             generate(cli, ["biological", "--radius", "0.05"], 100000, 6, out)),
-            ("read 10^7 edge lines, -o FILE", [cli, "read", big, "-o", out])]
+             to_null(["biological", "--radius", "0.05"], 100000, 6)),
+            ("read 10^7 edge lines", [cli, "read", big]),
+            ("random 10^6 x 10, -o FILE (written and synced to disk)", generate(cli, ["random"], 1000000, 10, out))]
     results = {(name, t): [] for name, _ in jobs for t in threads}
     for _ in range(runs):
         for name, command in jobs:
@@ -226,8 +242,8 @@ def compare(cli, baseline, work):
             for schedule in ("evolutional", "all-at-once"):
                 args = ["biological", "--metric", metric, "--cutoff", cutoff]
                 args += ["--all-at-once"] if schedule == "all-at-once" else []
-                jobs.append((f"biological {metric} {cutoff} {schedule}, 10^6 x 2, radius 0.02", args, 1000000, 2,
-                             ["--radius", "0.02"]))
+                jobs.append((f"biological {metric} {cutoff} {schedule}, 10^6 x 1, radius 0.01", args, 1000000, 1,
+                             ["--radius", "0.01"]))
     failures = 0
     for name, args, n, m, extra in jobs:
         files = {}
@@ -271,7 +287,7 @@ def main():
         sys.exit(f"no {cli}; build the nexorin-cli target first")
     threads = [int(t) for t in options.threads.split(",")]
     with tempfile.TemporaryDirectory() as work:
-        table_10k(cli, options.runs, work)
+        table_10k(cli, options.baseline, options.runs, work)
         if not options.skip_large:
             table_large(cli, options.runs, work)
         if not options.skip_curve:
