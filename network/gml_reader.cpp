@@ -89,7 +89,11 @@ public:
         }
         Token token;
         token.line = line_;
-        if (at_ >= text_.size()) return token;
+        if (at_ >= text_.size()) {
+            // The end is on the last line, not after it.
+            if (line_ > 1 && text_.ends_with('\n')) token.line = line_ - 1;
+            return token;
+        }
         const char c = text_[at_];
         const std::size_t start = at_;
         if (c == '[' || c == ']') {

@@ -49,6 +49,7 @@ public:
 
     void Feed(std::string_view piece, bool last) {
         poll_.Step();
+        if (!piece.empty()) endsWithBreak_ = piece.back() == '\n';
         if (XML_Parse(parser_.get(), piece.data(), static_cast<int>(piece.size()), last ? 1 : 0) != XML_STATUS_OK) {
             if (failure_) std::rethrow_exception(failure_);
             throw InputError(std::string("not well-formed XML: ") + XML_ErrorString(XML_GetErrorCode(parser_.get())),
@@ -57,7 +58,7 @@ public:
     }
 
     void Finish() {
-        if (!sawGraph_) throw InputError("not a GraphML network: no <graph> element", Line());
+        if (!sawGraph_) throw InputError("not a GraphML network: no <graph> element", LastLine());
         data_.vertexCount = static_cast<std::int32_t>(ids_.size());
         data_.labels.resize(ids_.size());
         for (std::size_t v = 0; v < ids_.size(); ++v) {
@@ -82,6 +83,8 @@ private:
     };
 
     std::int64_t Line() const { return static_cast<std::int64_t>(XML_GetCurrentLineNumber(parser_.get())); }
+    // At the end of the text, the last line rather than the one after it.
+    std::int64_t LastLine() const { return endsWithBreak_ && Line() > 1 ? Line() - 1 : Line(); }
 
     [[noreturn]] void Fail(const std::string& reason) { throw InputError(reason, Line()); }
 
@@ -217,6 +220,7 @@ private:
     LabelKind dataKind_ = LabelKind::kNone;
     std::string text_;
     std::int64_t otherDirection_ = 0;
+    bool endsWithBreak_ = false;
 };
 
 }  // namespace
