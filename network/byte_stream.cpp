@@ -68,7 +68,6 @@ void ByteStream::Open() {
     head_.clear();
     headPending_ = false;
     memoryAt_ = 0;
-    if (!buffer_) buffer_ = std::make_unique<char[]>(kPiece);
     std::string_view magic;
     char first[8] = {};
     if (path_.empty()) {
@@ -84,6 +83,8 @@ void ByteStream::Open() {
         magic = std::string_view(first, static_cast<std::size_t>(got));
     }
     compression_ = CompressionOfContent(magic);
+    // Bytes in memory are handed out where they lie unless decompressed.
+    if (!buffer_ && (compression_ != Compression::kNone || !path_.empty())) buffer_ = std::make_unique<char[]>(kPiece);
     if (compression_ == Compression::kNone) return;
 
     archive_ = ::archive_read_new();

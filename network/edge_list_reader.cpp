@@ -10,6 +10,7 @@
 #include "network/cancellation.h"
 #include "network/errors.h"
 #include "network/line_reader.h"
+#include "network/memory_budget.h"
 
 namespace nexorin {
 namespace {
@@ -184,6 +185,11 @@ public:
         if (data_.pairs.empty()) return;
         const std::int32_t base = smallest_ == 0 ? 0 : 1;
         data_.vertexCount = largest_ - base + 1;
+        // A label and a store record a vertex, asked for before either is made.
+        const auto n = static_cast<std::uint64_t>(data_.vertexCount);
+        if (!MemoryAvailableFor(n * (sizeof(std::string) + sizeof(NodeData) + sizeof(std::int64_t)))) {
+            throw OutOfMemoryError();
+        }
         if (base != 0) {
             for (std::int32_t& v : data_.pairs) v -= base;
         }

@@ -4,34 +4,36 @@
 namespace nexorin {
 namespace {
 
-// The code point of the UTF-8 sequence at text[i], and its length; a byte
-// that starts no valid sequence is taken as itself (Latin-1).
+// The code point of the UTF-8 sequence at text[i], and its length; 0 with
+// length 1 for a byte that starts no valid sequence (overlong forms and
+// surrogates included).
 std::uint32_t CodePoint(std::string_view text, std::size_t i, std::size_t& length) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i);
+    length = 1;
     std::size_t more = 0;
-    std::uint32_t code = lead;
-    if (lead >= 0xF0 && lead < 0xF5) {
-        more = 3;
-        code = lead & 0x07u;
-    } else if (lead >= 0xE0) {
-        more = 2;
-        code = lead & 0x0Fu;
-    } else if (lead >= 0xC2 && lead < 0xE0) {
+    std::uint32_t code = 0;
+    std::uint32_t smallest = 0;
+    if (lead >= 0xC2 && lead < 0xE0) {
         more = 1;
         code = lead & 0x1Fu;
-    }
-    if (lead >= 0x80 && more == 0) {
-        length = 1;
-        return lead;
+        smallest = 0x80;
+    } else if (lead >= 0xE0 && lead < 0xF0) {
+        more = 2;
+        code = lead & 0x0Fu;
+        smallest = 0x800;
+    } else if (lead >= 0xF0 && lead < 0xF5) {
+        more = 3;
+        code = lead & 0x07u;
+        smallest = 0x10000;
+    } else {
+        return 0;
     }
     for (std::size_t k = 1; k <= more; ++k) {
-        if (i + k >= text.size() || (byte(i + k) & 0xC0u) != 0x80u) {
-            length = 1;
-            return lead;
-        }
+        if (i + k >= text.size() || (byte(i + k) & 0xC0u) != 0x80u) return 0;
         code = (code << 6) | (byte(i + k) & 0x3Fu);
     }
+    if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
     length = more + 1;
     return code;
 }
@@ -54,7 +56,13 @@ std::string EncodeGmlString(std::string_view label) {
         } else {
             std::size_t length = 1;
             const std::uint32_t code = CodePoint(label, i, length);
-            out += "&#" + std::to_string(code) + ';';
+            // A byte that is no UTF-8 stays as it is, so the label reads back
+            // the same.
+            if (code == 0) {
+                out += c;
+            } else {
+                out += "&#" + std::to_string(code) + ';';
+            }
             i += length;
         }
     }

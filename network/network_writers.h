@@ -16,10 +16,11 @@ struct EdgeListStyle {
     bool header = false;
 };
 
-// One "a b" line per pair, vertices numbered from 0 as python3-igraph writes
-// and reads them: with the reader's rule (network/edge_list_reader.h) it reads
-// back as the same vertices whenever the first vertex is in a pair. No labels,
-// no direction.
+// One "a b" line per pair. Vertices are numbered from 0, as python3-igraph
+// writes and reads them, while the first vertex is in a pair, and from 1 when
+// it is not, so that the reader's rule (network/edge_list_reader.h) gives
+// every vertex its number back; vertices after the last one in a pair are not
+// kept. No labels, no direction.
 void WriteEdgeList(const Graph& graph, const PajekSink& sink, EdgeListStyle style = {});
 
 // "%%MatrixMarket matrix coordinate pattern general" for arcs, "... symmetric"
@@ -35,7 +36,7 @@ void WriteGraphML(const Graph& graph, const PajekSink& sink);
 // GML: graph [ directed 0|1, node [ id k label "..." ], edge [ source a
 // target b ] ], ids numbered from 0. In labels "&", '"' and every character
 // beyond ASCII are written as references ("&amp;", "&quot;", "&#233;"), as
-// NetworkX writes and reads them.
+// NetworkX writes and reads them; a byte that is not UTF-8 is written as it is.
 void WriteGml(const Graph& graph, const PajekSink& sink);
 
 // The text a label becomes inside a GML string.
