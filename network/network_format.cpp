@@ -113,9 +113,14 @@ NetworkFormat FormatOfContent(std::string_view head) {
             return NetworkFormat::kGML;
         }
         if (StartsWith(lower, "creator") || StartsWith(lower, "version")) continue;
-        return NetworkFormat::kEdgeList;
+        // Two fields make a pair; a lone word is left to the Pajek reader,
+        // whose messages say what such a text lacks.
+        const std::size_t field = text.find_first_of(" \t,");
+        const bool pair =
+            field != std::string_view::npos && text.find_first_not_of(" \t,", field) != std::string_view::npos;
+        return pair ? NetworkFormat::kEdgeList : NetworkFormat::kPajek;
     }
-    return NetworkFormat::kEdgeList;
+    return NetworkFormat::kPajek;
 }
 
 std::optional<NetworkFormat> FormatNamed(std::string_view name) {

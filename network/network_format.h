@@ -26,8 +26,9 @@ std::optional<NetworkFormat> FormatOfPath(std::string_view path);
 
 // The format the first bytes of a (decompressed) file show: "%%MatrixMarket"
 // Matrix Market, an XML declaration or "<graphml" GraphML, a "graph [" list
-// GML, a first line (comments aside) starting with "*" Pajek, anything else
-// an edge list.
+// GML, a first line (comments aside) starting with "*" Pajek, one of two
+// fields or more an edge list; anything else (no line, one word) Pajek, whose
+// reader says what the text lacks.
 NetworkFormat FormatOfContent(std::string_view head);
 
 // The compression the first bytes show.

@@ -68,7 +68,9 @@ TEST(NetworkFormat, ChosenByContentAndByName) {
         {"*Network x\r\n*Vertices 3\r\n", NetworkFormat::kPajek},
         {"% asym\n1 2\n", NetworkFormat::kEdgeList},
         {"graphs,bob\n", NetworkFormat::kEdgeList},
-        {"", NetworkFormat::kEdgeList},
+        {"% only comments\n\n", NetworkFormat::kPajek},
+        {"hello\n1 2\n", NetworkFormat::kPajek},
+        {"", NetworkFormat::kPajek},
     };
     for (const auto& c : cases) EXPECT_EQ(FormatOfContent(c.head), c.format) << c.head;
     EXPECT_EQ(FormatNamed("GraphML"), NetworkFormat::kGraphML);
