@@ -21,9 +21,10 @@ FileDialogs::FileDialogs(QWidget* parent) {
     save_->setOption(QFileDialog::DontConfirmOverwrite, true);
 
     // The formats network/network_format.h knows, compressed or not.
+    const QString every = QStringLiteral("*.net *.paj *.edges *.edgelist *.el *.tsv *.csv *.txt *.mtx *.mm ") +
+                          QStringLiteral("*.graphml *.gml *.gz *.bz2 *.xz *.zst");
     const QStringList networks = {
-        "Network Files (*.net *.paj *.edges *.edgelist *.el *.tsv *.csv *.txt *.mtx *.mm *.graphml *.gml *.gz *.bz2 "
-        "*.xz *.zst)",
+        "Network Files (" + every + ")",
         "Pajek (*.net)",
         "Edge List (*.edges *.tsv *.csv *.txt)",
         "Matrix Market (*.mtx)",

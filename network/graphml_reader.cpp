@@ -2,6 +2,7 @@
 
 #include <expat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -20,12 +21,28 @@ struct TransparentHash {
     std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
 };
 
-// The local name of an element or attribute: GraphML files may or may not
-// bind the GraphML namespace, and expat reports "uri|name" where they do.
+// The local name of an element or attribute, without a prefix ("g:node"):
+// namespaces are not resolved, which costs expat a good part of its time,
+// and GraphML's names are its own whatever the prefix.
 std::string_view Local(const XML_Char* name) {
     const std::string_view full(name);
-    const std::size_t bar = full.rfind('|');
-    return bar == std::string_view::npos ? full : full.substr(bar + 1);
+    const std::size_t colon = full.find(':');
+    return colon == std::string_view::npos ? full : full.substr(colon + 1);
+}
+
+// The number after the prefix when the id is the prefix and decimal digits
+// without a leading zero ("n17" after "n", "17" after ""), as igraph, NetworkX
+// and Nexorin write ids; -1 otherwise.
+std::int64_t NumberAfter(std::string_view id, std::string_view prefix) {
+    if (id.size() <= prefix.size() || id.size() > prefix.size() + 9 || !id.starts_with(prefix)) return -1;
+    const std::string_view digits = id.substr(prefix.size());
+    if (digits.size() > 1 && digits[0] == '0') return -1;
+    std::int64_t number = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') return -1;
+        number = number * 10 + (c - '0');
+    }
+    return number;
 }
 
 const XML_Char* Attribute(const XML_Char** attributes, std::string_view name) {
@@ -40,11 +57,12 @@ enum class LabelKind { kNone, kName, kLabel };
 class GraphMLParser {
 public:
     explicit GraphMLParser(NetworkData& data) : data_(data) {
-        parser_.reset(XML_ParserCreateNS(nullptr, '|'));
+        parser_.reset(XML_ParserCreate(nullptr));
         if (!parser_) throw OutOfMemoryError();
         XML_SetUserData(parser_.get(), this);
         XML_SetElementHandler(parser_.get(), &GraphMLParser::StartThunk, &GraphMLParser::EndThunk);
-        XML_SetCharacterDataHandler(parser_.get(), &GraphMLParser::TextThunk);
+        // Text is wanted inside a label's <data> only; elsewhere expat need
+        // not hand it over (Start and End switch the handler).
     }
 
     void Feed(std::string_view piece, bool last) {
@@ -88,15 +106,38 @@ private:
 
     [[noreturn]] void Fail(const std::string& reason) { throw InputError(reason, Line()); }
 
+    // The vertex of an id, added when new. Ids of the first id's form, a
+    // prefix and a number, are looked up by their number in an array; any
+    // other in a hash table.
     std::int32_t Vertex(std::string_view id) {
-        const auto found = index_.find(id);
-        if (found != index_.end()) return found->second;
+        if (ids_.empty()) {
+            const std::size_t digits = id.find_last_not_of("0123456789");
+            prefix_ = std::string(id.substr(0, digits == std::string_view::npos ? 0 : digits + 1));
+        }
+        const std::int64_t number = NumberAfter(id, prefix_);
+        // An array of at most a few entries per node, so sparse numbers go
+        // to the table.
+        const bool numbered = number >= 0 && number < 4 * static_cast<std::int64_t>(ids_.size()) + 1024;
+        if (numbered && static_cast<std::size_t>(number) < numbered_.size() &&
+            numbered_[static_cast<std::size_t>(number)] >= 0) {
+            return numbered_[static_cast<std::size_t>(number)];
+        }
+        // Also for a numbered id: it went to the table while the array's
+        // bound was lower.
+        if (const auto found = index_.find(id); found != index_.end()) return found->second;
         if (ids_.size() >= static_cast<std::size_t>(INT32_MAX - 1)) Fail("too many nodes");
         const auto v = static_cast<std::int32_t>(ids_.size());
         ids_.emplace_back(id);
         labels_.emplace_back();
         labelKinds_.push_back(LabelKind::kNone);
-        index_.emplace(std::string(id), v);
+        if (numbered) {
+            if (static_cast<std::size_t>(number) >= numbered_.size()) {
+                numbered_.resize(std::max(static_cast<std::size_t>(number) + 1, numbered_.size() * 2), -1);
+            }
+            numbered_[static_cast<std::size_t>(number)] = v;
+        } else {
+            index_.emplace(std::string(id), v);
+        }
         return v;
     }
 
@@ -158,6 +199,7 @@ private:
             }
             dataKind_ = kind->second;
             text_.clear();
+            XML_SetCharacterDataHandler(parser_.get(), &GraphMLParser::TextThunk);
         }
     }
 
@@ -168,6 +210,7 @@ private:
             text_.clear();
             labelKinds_[static_cast<std::size_t>(node_)] = dataKind_;
             dataKind_ = LabelKind::kNone;
+            XML_SetCharacterDataHandler(parser_.get(), nullptr);
         } else if (element == "node" && depth_ == graphDepth_ + 1) {
             node_ = -1;
         } else if (element == "graph" && depth_ == graphDepth_) {
@@ -208,6 +251,8 @@ private:
     std::exception_ptr failure_;
     CancellationPoll poll_;
     std::unordered_map<std::string, std::int32_t, TransparentHash, std::equal_to<>> index_;
+    std::string prefix_;
+    std::vector<std::int32_t> numbered_;  // vertex by the number after prefix_, -1 for none
     std::vector<std::string> ids_;
     std::vector<std::string> labels_;
     std::vector<LabelKind> labelKinds_;

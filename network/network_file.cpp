@@ -17,7 +17,7 @@ namespace nexorin {
 namespace {
 
 // Enough of a file's start to tell its format.
-constexpr std::size_t kHeadSize = 64 * 1024;
+constexpr std::size_t kHeadSize = std::size_t{64} * 1024;
 
 NetworkFileRead ReadStream(ByteStream& stream, NetworkFormat format, Graph& graph, const AppendLine& appendLine) {
     NetworkFileRead read;

@@ -56,9 +56,11 @@ inline bool WritesArcs(const Graph& graph) { return graph.pairMeaning == PairMea
 template <class Visit>
 void ForEachWrittenPair(const Graph& graph, const Visit& visit) {
     const bool arcs = WritesArcs(graph);
+    // A generated network holds every edge both ways: no look needed.
+    const bool bothWays = graph.pairMeaning == PairMeaning::kStoredBothWays;
     for (std::int32_t v = 0; v < graph.vertexCount; ++v) {
         for (const std::int32_t w : graph.Row(v)) {
-            if (arcs || v <= w || !graph.Has(w, v)) visit(v, w);
+            if (arcs || v <= w || (!bothWays && !graph.Has(w, v))) visit(v, w);
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -227,6 +228,62 @@ TEST(EdgeListReader, AgreesWithTheStraightforwardRuleOnRandomFiles) {
             for (const std::int32_t w : graph.Row(v)) got.insert({v, w});
         }
         EXPECT_EQ(got, expectedPairs) << text;
+    }
+}
+
+// Node ids of one form (a prefix and a number) are looked up by number,
+// others by name; an id keeps its vertex whichever way it was first filed.
+TEST(GraphMLReader, EveryIdKeepsItsVertex) {
+    const std::string text =
+        "<?xml version=\"1.0\"?><graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\">"
+        "<key id=\"d0\" for=\"node\" attr.name=\"name\"/><key id=\"d1\" for=\"all\" attr.name=\"label\"/>"
+        "<graph edgedefault=\"directed\"><node id=\"n0\"/><node id=\"n5000\"/><node id=\"n05\"/>"
+        "<node id=\"x\"><data key=\"d0\">named</data></node>"
+        "<node id=\"n2\"><data key=\"d1\">Zo&#235; &amp; &lt;b&gt;</data><data key=\"d0\">lost</data></node>"
+        "<edge source=\"n5000\" target=\"n0\"/><edge source=\"n2\" target=\"n05\" directed=\"false\"/>"
+        "<edge source=\"n7\" target=\"n5000\"/><edge source=\"x\" target=\"n7\"/></graph>"
+        "<graph><node id=\"other\"/></graph></graphml>";
+    Graph graph;
+    const NetworkFileRead read = ReadText(text, NetworkFormat::kGraphML, graph);
+    EXPECT_EQ(Labels(graph), (std::vector<std::string>{"n0", "n5000", "n05", "named", "Zoë & <b>", "n7"}));
+    EXPECT_EQ(graph.pairMeaning, PairMeaning::kArcs);
+    EXPECT_EQ(Pairs(graph), (PairSet{{1, 0}, {4, 2}, {5, 1}, {3, 5}}));
+    EXPECT_EQ(read.notes,
+              (std::vector<std::string>{
+                  "1 edge says it is undirected: every pair read as an arc, as the graph's edgedefault says"}));
+}
+
+// The same against a straightforward map of names, in order of first sight,
+// on ids whose numbers come in any order and size.
+TEST(GraphMLReader, IdsAgreeWithAPlainMapOnRandomFiles) {
+    std::mt19937 random(7);
+    for (int round = 0; round < 20; ++round) {
+        std::string text = "<graphml><graph edgedefault=\"directed\">";
+        std::map<std::string, std::int32_t> index;
+        std::vector<std::string> order;
+        PairSet expected;
+        const auto id = [&] {
+            const int kind = static_cast<int>(random() % 4);
+            const std::uint32_t number = random() % (kind == 0 ? 100000 : 3000);
+            return std::string(kind == 1 ? "v" : "n") + (kind == 2 ? "0" : "") + std::to_string(number);
+        };
+        const auto vertex = [&](const std::string& name) {
+            const auto [at, added] = index.emplace(name, static_cast<std::int32_t>(order.size()));
+            if (added) order.push_back(name);
+            return at->second;
+        };
+        for (int k = 0; k < 4000; ++k) {
+            const std::string a = id();
+            const std::string b = id();
+            text += "<edge source=\"" + a + "\" target=\"" + b + "\"/>";
+            const std::int32_t x = vertex(a);
+            expected.insert({x, vertex(b)});
+        }
+        text += "</graph></graphml>";
+        Graph graph;
+        ReadText(text, NetworkFormat::kGraphML, graph);
+        EXPECT_EQ(Labels(graph), order);
+        EXPECT_EQ(Pairs(graph), expected);
     }
 }
 
