@@ -88,3 +88,24 @@ igraph "igraph Read_Edgelist(out.edges): vertices, edges" \
     "$work/out.edges"
 cat "$work/stderr"
 echo "   nexorin-cli wrote $(grep -c . "$work/out.edges") edge lines for $n vertices"
+
+echo "== labels and direction of files nexorin-cli wrote, as igraph reads them"
+karate="$(dirname "$0")/../tests/network/formats/networkx_karate.graphml.gz"
+directed="$(dirname "$0")/../tests/network/formats/igraph_labels.gml"
+for ext in graphml gml; do
+    "$cli" read "$karate" -o "$work/karate.$ext" 2> /dev/null
+    "$cli" read "$directed" -o "$work/directed.$ext" 2> /dev/null
+done
+/usr/bin/python3 - "$work" "$cli" <<'PYTHON'
+import subprocess, sys
+import igraph
+work, cli = sys.argv[1], sys.argv[2]
+for ext in ["graphml", "gml"]:
+    read = igraph.Graph.Read_GraphML if ext == "graphml" else igraph.Graph.Read_GML
+    g = read(f"{work}/karate.{ext}")
+    d = read(f"{work}/directed.{ext}")
+    print(f"   karate.{ext}: {g.vcount()} vertices, {g.ecount()} edges, directed {g.is_directed()}, "
+          f"labels {g.vs['label'][:3]}")
+    print(f"   directed.{ext}: {d.vcount()} vertices, {d.ecount()} arcs, directed {d.is_directed()}, "
+          f"labels {d.vs['label']}")
+PYTHON

@@ -4,6 +4,7 @@
 
 #include "network/atomic_file.h"
 #include "network/byte_stream.h"
+#include "network/cancellation.h"
 #include "network/compressing_sink.h"
 #include "network/edge_list_reader.h"
 #include "network/errors.h"
@@ -121,7 +122,13 @@ namespace {
 // The uncompressed bytes of the format the name asks for.
 void WriteFormat(const Graph& graph, std::string_view name, const PajekSink& sink) {
     switch (WrittenFormatOfPath(name)) {
-        case NetworkFormat::kPajek: WritePajek(graph, sink); return;
+        case NetworkFormat::kPajek:
+            // Cancel reaches the Pajek writer between its pieces.
+            WritePajek(graph, [&sink](std::string_view bytes) {
+                ThrowIfCancelled();
+                sink(bytes);
+            });
+            return;
         case NetworkFormat::kEdgeList: {
             std::string_view stem = name;
             if (CompressionOfPath(stem) != Compression::kNone) stem = stem.substr(0, stem.find_last_of('.'));

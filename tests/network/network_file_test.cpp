@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <atomic>
+#include <filesystem>
 #include <map>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "network/byte_stream.h"
+#include "network/cancellation.h"
 #include "network/compressing_sink.h"
 #include "network/errors.h"
 #include "network/gml_reader.h"
@@ -389,6 +394,42 @@ TEST(NetworkWriters, UndirectedEdgesOnceArcsAsStored) {
     EXPECT_EQ(text, "source,target\n0,1\n1,0\n1,2\n2,2\n3,0\n4,3\n");
     EXPECT_EQ(EncodeGmlString("Zoë & \"東\" 😀"), "Zo&#235; &amp; &quot;&#26481;&quot; &#128512;");
     EXPECT_EQ(DecodeGmlString("Zo&#235; &amp; &#x6771;&quot; &#128512; &bogus; & &#0;"), "Zoë & 東\" 😀 &bogus; & &#0;");
+}
+
+// Every format's save is the safe save: a link is followed, the mode kept,
+// and a save that fails (here cancelled half way) leaves the old file whole.
+TEST(NetworkWriters, SavesSafely) {
+    test::ScratchDir dir;
+    const auto networks = SampleNetworks();
+    const Graph& graph = networks[0].second;
+    for (const char* name : {"net.graphml", "net.gml.gz", "net.mtx.xz", "net.csv.zst", "net.net.bz2"}) {
+        const std::string target = dir.File(std::string("target-") + name);
+        const std::string link = dir.File(name);
+        test::WriteBytes(target, "old");
+        ::chmod(target.c_str(), 0640);
+        std::filesystem::remove(link);
+        std::filesystem::create_symlink(target, link);
+        {
+            std::atomic<bool> cancelled{true};
+            const CancellationScope scope(cancelled);
+            EXPECT_THROW(WriteNetworkFile(graph, link), CommandCancelled) << name;
+        }
+        EXPECT_EQ(test::ReadBytes(target), "old") << name;
+        WriteNetworkFile(graph, link);
+        EXPECT_TRUE(std::filesystem::is_symlink(link)) << name;
+        EXPECT_EQ((std::filesystem::status(target).permissions() & std::filesystem::perms::all),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                      std::filesystem::perms::group_read)
+            << name;
+        Graph again;
+        ReadNetworkFile(target, again);
+        EXPECT_EQ(Pairs(again), Pairs(graph)) << name;
+    }
+    // Only the files and links themselves: no temporary file is left.
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.File(""))) ++entries;
+    EXPECT_EQ(entries, 10u);
+    EXPECT_THROW(WriteNetworkFile(graph, dir.File("missing/net.graphml")), Error);
 }
 
 // Lines that cross the stream's one-megabyte pieces, compressed and not.
