@@ -3,12 +3,12 @@
 // File writes it, or in the format OUT's extension names.
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <memory>
 
 #include "cli/cli_support.h"
 #include "cli/commands.h"
 #include "network/network_file.h"
-#include "stats/meant_degrees.h"
 
 namespace nexorin::cli {
 
@@ -37,7 +37,7 @@ void AddReadCommand(CLI::App& app) {
         Graph graph;
         const NetworkFileRead read =
             ReadNetworkFile(options->input, graph, ChosenFormat(options->format), PrintLinesTo(stderr));
-        PrintReadNotes(read, RepeatedPairsNote(graph));
+        for (const std::string& note : ReadNotes(read, graph)) std::fprintf(stderr, "%s\n", note.c_str());
         WriteNetworkOutput(options->output, graph);
     });
 }

@@ -13,6 +13,7 @@
 #include "network/matrix_market_reader.h"
 #include "network/network_data.h"
 #include "network/network_writers.h"
+#include "stats/meant_degrees.h"
 
 namespace nexorin {
 namespace {
@@ -93,6 +94,12 @@ NetworkFileRead ReadNetworkBytes(std::string_view bytes, NetworkFormat format, G
 
 Compression CompressionOfFile(const std::string& path) {
     return NamingFile(path, [&] { return ByteStream::OpenFile(path).Compressed(); });
+}
+
+std::vector<std::string> ReadNotes(const NetworkFileRead& read, const Graph& graph) {
+    std::vector<std::string> notes = read.notes;
+    if (std::string repeated = RepeatedPairsNote(graph); !repeated.empty()) notes.push_back(std::move(repeated));
+    return notes;
 }
 
 std::string ReadDecompressedFile(const std::string& path) {

@@ -40,6 +40,11 @@ NetworkFormat NetworkFormatOfFile(const std::string& path, std::optional<Network
 NetworkFileRead ReadNetworkFile(const std::string& path, Graph& graph,
                                 std::optional<NetworkFormat> format = std::nullopt, const AppendLine& appendLine = {});
 
+// Everything to tell about a read, one note a text: the reader's notes, then
+// the note on repeated pairs and self-loops (RepeatedPairsNote), where there
+// is one. What nexorin-cli read prints on standard error.
+std::vector<std::string> ReadNotes(const NetworkFileRead& read, const Graph& graph);
+
 // The same for bytes in memory (compressed or not) of the given format.
 NetworkFileRead ReadNetworkBytes(std::string_view bytes, NetworkFormat format, Graph& graph,
                                  const AppendLine& appendLine = {});

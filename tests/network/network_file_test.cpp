@@ -159,6 +159,14 @@ TEST(EdgeListReader, VerticesAsTheFileNamesThem) {
     }
 }
 
+TEST(EdgeListReader, NotesOfTheReaderAndOfRepeatedPairs) {
+    Graph graph;
+    const NetworkFileRead read = ReadText("from to\n0 1\n1 0\n2 2\n", NetworkFormat::kEdgeList, graph);
+    EXPECT_EQ(ReadNotes(read, graph),
+              (std::vector<std::string>{"line 1 read as a header row",
+                                        "1 repeated pair merged; 1 self-loop not counted in degrees"}));
+}
+
 // The reader takes numbers optimistically and turns them into names when a
 // name appears; the straightforward rule decides once over all tokens.
 struct ReferenceEdgeList {
