@@ -66,7 +66,7 @@ Compression CompressionOfPath(std::string_view path) {
 }
 
 std::string FormatSuffixOfPath(std::string_view path) {
-    const std::string suffix = Suffix(path);
+    std::string suffix = Suffix(path);
     if (CompressionOfPath(path) == Compression::kNone) return suffix;
     return Suffix(WithoutSuffix(path, suffix.size()));
 }
