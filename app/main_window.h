@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "algorithms/independent_set.h"
+#include "app/drawing_part_box.h"
 #include "app/error_box.h"
 #include "app/file_dialogs.h"
 #include "network/graph.h"
@@ -52,6 +53,8 @@ public:
     const nexorin::Graph& NetworkInMemory() const { return graph_; }
     FileDialogs& Dialogs() { return dialogs_; }
     ErrorBox& ErrorMessageBox() { return errorBox_; }
+    // What Draw Network asks about a network too large to draw whole.
+    DrawingPartBox& DrawingPartQuestion() { return drawingPartBox_; }
 
     // Runs one command: busy cursor while it works, and any error that
     // leaves it shown in the error box. The window stays usable afterwards.
@@ -65,6 +68,7 @@ public slots:
     void acClearOutputExecute();
     void acCreateNetworkFromInputExecute();
     void acShowDegreeStatisticsExecute();
+    void acDrawNetworkExecute();
     void acSaveNetworkExecute();
     void acCreateRandomGraphExecute();
     void acCreateScaleFreeGraphExecute();
@@ -136,6 +140,7 @@ private:
     nexorin::Graph graph_;
     FileDialogs dialogs_;
     ErrorBox errorBox_;
+    DrawingPartBox drawingPartBox_;
     TFAbout* about_ = nullptr;
 
     // Controls; each carries its name (seSeed, cbEvolutional, ...) in objectName, which the tests look up.
@@ -201,6 +206,7 @@ private:
     QAction* acMaximalIndependentSet_ = nullptr;
     QAction* acCreateNetworkFromInput_ = nullptr;
     QAction* acShowDegreeStatistics_ = nullptr;
+    QAction* acDrawNetwork_ = nullptr;
     QAction* acSaveNetwork_ = nullptr;
     QAction* acCreateRandomGraph_ = nullptr;
     QAction* acCreateScaleFreeGraph_ = nullptr;
