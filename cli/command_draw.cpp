@@ -47,8 +47,8 @@ void AddDrawCommand(CLI::App& app) {
                          "the picture (default " + std::to_string(kDrawingPictureWidth) + "x" +
                              std::to_string(kDrawingPictureHeight) + "px)");
     AddDrawingPartOption(*draw, options->drawing.part, "--part");
-    draw->parse_complete_callback([options] { CheckDrawingSize(options->drawing, "--image-size", "--dpi"); });
     draw->callback([options] {
+        CheckDrawingSize(options->drawing, "--image-size", "--dpi");
         Graph graph;
         ReadNetworkToDraw(options->input, graph);
         DrawIfAsked(options->drawing, graph, "--part");

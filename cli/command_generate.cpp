@@ -89,11 +89,15 @@ void AddCommonOptions(CLI::App& model, GenerateOptions& options, bool spatial = 
 }
 
 // Edge and degree counts are 32-bit: n x m draws make up to 2 n m entries.
+// The drawing's sizes are checked here too, before anything is generated.
 void CheckEdgeBudget(const GenerateOptions& options) {
     if (static_cast<std::int64_t>(options.vertices) * options.avgEdges > kMaxDraws) {
         throw CLI::ValidationError("--vertices x --avg-edges",
                                    "must be at most 1000000000, since edge counts are 32-bit");
     }
+#ifdef NEXORIN_CLI_EXPORT
+    CheckDrawingSize(options.drawing, "--drawing-size", "--drawing-dpi");
+#endif
 }
 
 GeneratorSettings Settings(const GenerateOptions& options) {

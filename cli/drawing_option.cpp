@@ -88,30 +88,21 @@ CLI::Option* AddDrawingViewOption(CLI::App& command, std::string& view, const st
 }
 
 void AddDrawingOptions(CLI::App& command, DrawingOptions& options, bool withView) {
-    command
-        .add_option("--drawing", options.file,
-                    "Also draw the network into this file as the window's Draw Network shows it: SVG, PDF or PNG, by "
-                    "its extension; a biological network at its coordinates, any other by a force-directed layout "
-                    "(igraph's Fruchterman-Reingold, seed 1)")
-        ->check(DrawingFileCheck());
+    CLI::Option* drawing =
+        command
+            .add_option("--drawing", options.file,
+                        "Also draw the network into this file as the window's Draw Network shows it: SVG, PDF or PNG, "
+                        "by its extension; a biological network at its coordinates, any other by a force-directed "
+                        "layout (igraph's Fruchterman-Reingold, seed 1)")
+            ->check(DrawingFileCheck());
     AddFigureSizeOptions(command, options.size,
                          "the drawing (default " + std::to_string(kDrawingPictureWidth) + "x" +
                              std::to_string(kDrawingPictureHeight) + "px)",
                          "--drawing-size", "--drawing-dpi");
-    AddDrawingPartOption(command, options.part, "--drawing-part");
-    if (withView) AddDrawingViewOption(command, options.view, "--drawing-view");
-    command.parse_complete_callback([&options, withView] {
-        if (options.file.empty()) {
-            for (const auto& [given, name] :
-                 {std::pair{options.size.sizeGiven, "--drawing-size"},
-                  std::pair{options.size.dpiGiven, "--drawing-dpi"}, std::pair{!options.part.empty(), "--drawing-part"},
-                  std::pair{withView && !options.view.empty(), "--drawing-view"}}) {
-                if (given) throw CLI::ValidationError(name, "needs --drawing");
-            }
-            return;
-        }
-        CheckDrawingSize(options, "--drawing-size", "--drawing-dpi");
-    });
+    command.get_option("--drawing-size")->needs(drawing);
+    command.get_option("--drawing-dpi")->needs(drawing);
+    AddDrawingPartOption(command, options.part, "--drawing-part")->needs(drawing);
+    if (withView) AddDrawingViewOption(command, options.view, "--drawing-view")->needs(drawing);
 }
 
 void DrawIfAsked(const DrawingOptions& options, const Graph& graph, const std::string& partOption) {

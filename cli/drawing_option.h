@@ -33,7 +33,9 @@ struct DrawingOptions {
 const CLI::Validator& DrawingFileCheck();
 
 // Throws CLI::ValidationError naming the option when the sizes cannot be
-// drawn as a PNG or a PNG resolution is given for another format.
+// drawn as a PNG or a PNG resolution is given for another format. Called
+// first in a command's callback, so the program ends as for wrong usage
+// before it does anything.
 void CheckDrawingSize(const DrawingOptions& options, const std::string& sizeOption, const std::string& dpiOption);
 
 // The option choosing the part of a network above the drawing's limit, and
@@ -42,7 +44,7 @@ CLI::Option* AddDrawingPartOption(CLI::App& command, std::string& part, const st
 CLI::Option* AddDrawingViewOption(CLI::App& command, std::string& view, const std::string& name);
 
 // generate's --drawing, --drawing-size, --drawing-dpi, --drawing-part and,
-// withView, --drawing-view.
+// withView, --drawing-view; each of the others needs --drawing.
 void AddDrawingOptions(CLI::App& command, DrawingOptions& options, bool withView);
 
 // Draws the network into options.file when it is given. A network above the

@@ -289,6 +289,7 @@ private slots:
         row("acMaximalIndependentSet", "Maximal Independent Set", "Algorithms", "Maximal Independent Set");
         row("acCreateNetworkFromInput", "Create Network From Input", "", "");
         row("acShowDegreeStatistics", "Show Degree Statistics", "", "");
+        row("acDrawNetwork", "Draw Network", "", "");
         row("acSaveNetwork", "Save Network to File", "", "");
         row("acCreateRandomGraph", "Create Random Graph", "", "");
         row("acCreateScaleFreeGraph", "Create Scale-Free Network", "", "");
@@ -320,6 +321,7 @@ private slots:
                                << QStringList{"piLoadNetwork",
                                               "piShowDegreeStatistics",
                                               "piDegreeOfArcsItem",
+                                              "piDrawNetwork",
                                               "piSaveNetwork",
                                               "N2",
                                               "piCreateRandomGraph",
@@ -330,6 +332,7 @@ private slots:
                                << QStringList{"Create Network From Input",
                                               "Show Degree Statistics",
                                               "Degree of Arcs",
+                                              "Draw Network",
                                               "Save Network to File",
                                               "",
                                               "Create Random Graph",
