@@ -33,6 +33,21 @@ bool MayCross(const QPointF& a, const QPointF& b, const QRectF& r) {
              (a.y() < r.top() && b.y() < r.top()) || (a.y() > r.bottom() && b.y() > r.bottom()));
 }
 
+// A turned drawing's box, light and thin, as one path.
+void PaintBox(QPainter& painter, const DrawingScene& scene, const ViewTransform& transform, double scale) {
+    if (scene.box.empty()) return;
+    QPainterPath path;
+    for (std::size_t i = 0; i + 1 < scene.box.size(); i += 2) {
+        path.moveTo(PictureOf(transform, scene.box[i]) * scale);
+        path.lineTo(PictureOf(transform, scene.box[i + 1]) * scale);
+    }
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(150, 150, 150), kPixelsPerPoint * 0.75 * scale, Qt::DashLine));
+    painter.drawPath(path);
+    painter.restore();
+}
+
 // Dots of one colour in a row are painted with one brush.
 void PaintDotsWith(QPainter& painter, const DrawingScene& scene, const ViewTransform& transform, const QRectF& visible,
                    double radiusScale) {
@@ -111,6 +126,8 @@ DrawingScene Projected(const DrawingScene& scene, nexorin::DrawingPlane plane, n
         nexorin::ProjectPlaces(drawing.places, drawing.dimensions, plane, turn));
     next.bounds =
         plane == nexorin::DrawingPlane::kTurned ? nexorin::TurningBounds(drawing.places) : nexorin::BoundsOf(*points);
+    next.box = plane == nexorin::DrawingPlane::kTurned ? nexorin::TurnedBoxEdges(drawing.places, turn)
+                                                       : std::vector<PlanePoint>{};
     next.points = std::move(points);
     return next;
 }
@@ -137,6 +154,7 @@ void PaintDrawing(QPainter& painter, const DrawingScene& scene, const ViewTransf
     const std::vector<PlanePoint>& points = *scene.points;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
+    PaintBox(painter, scene, transform, 1.0);
     QPen pen(look.edgeColour, look.edgeWidth);
     pen.setCapStyle(Qt::FlatCap);
     painter.setPen(pen);
@@ -164,6 +182,11 @@ QImage RenderDrawing(const DrawingScene& scene, const ViewTransform& transform, 
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     const DrawingLook& look = *scene.look;
+    if (!scene.box.empty()) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        PaintBox(painter, scene, transform, scale);
+    }
     if (detail == DrawingDetail::kFull && !scene.drawing->edges.empty()) {
         nexorin::EdgeCoverage coverage(pixels.width(), pixels.height());
         const std::vector<PlanePoint>& points = *scene.points;
@@ -193,6 +216,7 @@ QImage RenderDrawing(const DrawingScene& scene, const ViewTransform& transform, 
 void PaintDots(QPainter& painter, const DrawingScene& scene, const ViewTransform& transform, const QRectF& visible) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
+    PaintBox(painter, scene, transform, 1.0);
     PaintDotsWith(painter, scene, transform, visible, 1.0);
     painter.restore();
 }

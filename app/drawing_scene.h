@@ -46,6 +46,8 @@ struct DrawingScene {
     // By drawn vertex, on the plane shown; and what the view fits.
     std::shared_ptr<const std::vector<nexorin::PlanePoint>> points;
     nexorin::PlaneBounds bounds;
+    // A turned drawing's box, two points an edge; none otherwise.
+    std::vector<nexorin::PlanePoint> box;
 };
 
 // A 3D drawing starts turned, so that it looks three-dimensional; any other
@@ -65,7 +67,8 @@ QRectF KeyAreaOf(QSizeF picture);
 nexorin::ViewTransform TransformOf(const DrawingScene& scene, const nexorin::ViewFrame& frame, QSizeF picture);
 
 // The edges and dots as shapes, for SVG and PDF: each edge one line, each
-// vertex one circle, leaving out what lies wholly outside visible.
+// vertex one circle (a turned drawing's box one path under them), leaving
+// out what lies wholly outside visible.
 void PaintDrawing(QPainter& painter, const DrawingScene& scene, const nexorin::ViewTransform& transform,
                   const QRectF& visible);
 

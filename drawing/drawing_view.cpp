@@ -65,6 +65,32 @@ std::vector<PlanePoint> ProjectPlaces(std::span<const SpacePoint> places, int di
     return points;
 }
 
+std::vector<PlanePoint> TurnedBoxEdges(std::span<const SpacePoint> places, Turn turn) {
+    std::vector<PlanePoint> ends;
+    if (places.empty()) return ends;
+    const Box box = BoxOf(places);
+    // Corner k has the high end of axis a where bit a of k is set; an edge
+    // joins two corners one bit apart.
+    std::vector<SpacePoint> corners;
+    for (int k = 0; k < 8; ++k) {
+        corners.push_back({static_cast<float>((k & 1) ? box.high[0] : box.low[0]),
+                           static_cast<float>((k & 2) ? box.high[1] : box.low[1]),
+                           static_cast<float>((k & 4) ? box.high[2] : box.low[2])});
+    }
+    // Turned about the box's centre, as the places are: the corners alone
+    // have the same box.
+    const std::vector<PlanePoint> turned = ProjectPlaces(corners, 3, DrawingPlane::kTurned, turn);
+    for (int k = 0; k < 8; ++k) {
+        for (int bit = 1; bit < 8; bit <<= 1) {
+            if ((k & bit) == 0) {
+                ends.push_back(turned[k]);
+                ends.push_back(turned[k | bit]);
+            }
+        }
+    }
+    return ends;
+}
+
 namespace {
 PlaneBounds Padded(PlaneBounds bounds) {
     // A single point, or a line, still gets an area to fit.

@@ -37,6 +37,10 @@ struct Turn {
 std::vector<PlanePoint> ProjectPlaces(std::span<const SpacePoint> places, int dimensions, DrawingPlane plane,
                                       Turn turn);
 
+// The twelve edges of the places' box, turned as ProjectPlaces turns them:
+// two points an edge. They show how a turned 3D drawing lies.
+std::vector<PlanePoint> TurnedBoxEdges(std::span<const SpacePoint> places, Turn turn);
+
 // A rectangle of the plane, x to the right and y upwards.
 struct PlaneBounds {
     double left = -1;

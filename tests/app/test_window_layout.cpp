@@ -317,18 +317,12 @@ private slots:
                               << "&File" << QStringList{"piLoadDataFile", "piSaveDataFile", "N1", "piQuit"}
                               << QStringList{"Load Data File", "Save Data File", "", "Quit"};
         QTest::newRow("Graph") << "piGraph"
-                               << "&Graph"
-                               << QStringList{"piLoadNetwork",
-                                              "piShowDegreeStatistics",
-                                              "piDegreeOfArcsItem",
-                                              "piDrawNetwork",
-                                              "piSaveNetwork",
-                                              "N2",
-                                              "piCreateRandomGraph",
-                                              "piCreateScaleFreeNetwork",
-                                              "piCreateBiologicalGraph",
-                                              "N3",
-                                              "ExportChartandPajekFile1"}
+                               << "&Graph" << QStringList{"piLoadNetwork",           "piShowDegreeStatistics",
+                                                          "piDegreeOfArcsItem",      "piDrawNetwork",
+                                                          "piSaveNetwork",           "N2",
+                                                          "piCreateRandomGraph",     "piCreateScaleFreeNetwork",
+                                                          "piCreateBiologicalGraph", "N3",
+                                                          "ExportChartandPajekFile1"}
                                << QStringList{"Create Network From Input",
                                               "Show Degree Statistics",
                                               "Degree of Arcs",
