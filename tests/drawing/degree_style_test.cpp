@@ -51,7 +51,7 @@ TEST(DegreeStyle, KeyNamesTheEndsAndRoundNumbersFarEnoughApart) {
         std::int32_t lowest, highest;
         std::vector<std::int32_t> key;
     } cases[] = {
-        {2, 104, {2, 5, 10, 20, 50, 104}},          {0, 13, {0, 1, 5, 13}}, {4, 40, {4, 10, 20, 40}}, {3, 3, {3}},
+        {2, 104, {2, 5, 10, 20, 50, 104}},       {0, 13, {0, 1, 5, 13}}, {4, 40, {4, 10, 20, 40}}, {3, 3, {3}},
         {1, 100000, {1, 20, 200, 2000, 100000}},
     };
     for (const auto& c : cases) {
