@@ -19,6 +19,9 @@ constexpr double kKeyWidth = 64;
 constexpr double kKeyBar = 10;
 constexpr int kKeyTextPixels = 11;
 constexpr int kLinesAtOnce = 4096;
+// A frame while a drawing turns paints at most about this many dots.
+constexpr std::size_t kDotsWhileTurning = 20000;
+constexpr std::size_t kHubsAlways = 2000;
 
 QColor ToColour(nexorin::Rgb rgb) { return {rgb.red, rgb.green, rgb.blue}; }
 
@@ -48,15 +51,20 @@ void PaintBox(QPainter& painter, const DrawingScene& scene, const ViewTransform&
     painter.restore();
 }
 
-// Dots of one colour in a row are painted with one brush.
+// Dots of one colour in a row are painted with one brush. With a stride
+// above 1 only every stride-th dot is painted, and the hubs (the last
+// kHubsAlways in the order) all the same.
 void PaintDotsWith(QPainter& painter, const DrawingScene& scene, const ViewTransform& transform, const QRectF& visible,
-                   double radiusScale) {
+                   double radiusScale, std::size_t stride = 1) {
     const DrawingLook& look = *scene.look;
     const std::vector<PlanePoint>& points = *scene.points;
     painter.setPen(Qt::NoPen);
     QColor brush;
     bool brushSet = false;
-    for (const std::int32_t v : look.order) {
+    const std::size_t hubsFrom = look.order.size() > kHubsAlways ? look.order.size() - kHubsAlways : 0;
+    for (std::size_t k = 0; k < look.order.size(); ++k) {
+        if (stride > 1 && k < hubsFrom && k % stride != 0) continue;
+        const std::int32_t v = look.order[k];
         const QPointF at = PictureOf(transform, points[v]);
         const double r = look.radii[v] * radiusScale;
         if (at.x() + r < visible.left() || at.x() - r > visible.right() || at.y() + r < visible.top() ||
@@ -217,7 +225,8 @@ void PaintDots(QPainter& painter, const DrawingScene& scene, const ViewTransform
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     PaintBox(painter, scene, transform, 1.0);
-    PaintDotsWith(painter, scene, transform, visible, 1.0);
+    const std::size_t count = scene.look->order.size();
+    PaintDotsWith(painter, scene, transform, visible, 1.0, (count + kDotsWhileTurning - 1) / kDotsWhileTurning);
     painter.restore();
 }
 

@@ -81,7 +81,8 @@ enum class DrawingDetail : std::uint8_t {
 QImage RenderDrawing(const DrawingScene& scene, const nexorin::ViewTransform& transform, QSizeF picture, double scale,
                      DrawingDetail detail);
 // Paints the dots alone straight onto the painter, for a frame while the
-// drawing turns.
+// drawing turns: of more than 20000, an even share of them and the 2000 of
+// highest degree.
 void PaintDots(QPainter& painter, const DrawingScene& scene, const nexorin::ViewTransform& transform,
                const QRectF& visible);
 
