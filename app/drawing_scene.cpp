@@ -209,7 +209,7 @@ QImage RenderDrawing(const DrawingScene& scene, const ViewTransform& transform, 
              static_cast<std::uint8_t>(look.edgeColour.blue())},
             look.edgeColour.alphaF());
         const QImage edges(reinterpret_cast<const uchar*>(layer.data()), pixels.width(), pixels.height(),
-                           pixels.width() * 4, QImage::Format_ARGB32_Premultiplied);
+                           qsizetype{pixels.width()} * 4, QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&image);
         painter.drawImage(0, 0, edges);
     }

@@ -61,9 +61,11 @@ void CheckDrawingSize(const DrawingOptions& options, const std::string& sizeOpti
     const FigureUnit unit = own ? FigureUnit::Pixels : size.unit;
     for (const double side : {own ? kDrawingPictureWidth : size.width, own ? kDrawingPictureHeight : size.height}) {
         if (PngPixels(side, unit, size.pngDpi) > kMaxPngPixels) {
+            std::string both = sizeOption;
+            both += " and ";
+            both += dpiOption;
             throw CLI::ValidationError(
-                sizeOption + " and " + dpiOption,
-                "a PNG is drawn with at most " + std::to_string(kMaxPngPixels) + " pixels a side");
+                both, "a PNG is drawn with at most " + std::to_string(kMaxPngPixels) + " pixels a side");
         }
     }
 }

@@ -72,6 +72,7 @@ std::vector<PlanePoint> TurnedBoxEdges(std::span<const SpacePoint> places, Turn 
     // Corner k has the high end of axis a where bit a of k is set; an edge
     // joins two corners one bit apart.
     std::vector<SpacePoint> corners;
+    corners.reserve(8);
     for (int k = 0; k < 8; ++k) {
         corners.push_back({static_cast<float>((k & 1) ? box.high[0] : box.low[0]),
                            static_cast<float>((k & 2) ? box.high[1] : box.low[1]),
