@@ -76,7 +76,14 @@ private:
 
 void Check(igraph_error_t result, const Running& state) {
     if (result == IGRAPH_SUCCESS) return;
-    if (state.cancelled || result == IGRAPH_INTERRUPTED) throw CommandCancelled();
+    if (state.cancelled || result == IGRAPH_INTERRUPTED) {
+        // igraph 0.10 returns from an interrupted function at once, its
+        // scratch arrays still on its stack of things to free, which point
+        // into the function's frame, now gone: they are dropped unfreed (some
+        // 35 bytes a vertex), so that no later failure frees through them.
+        IGRAPH_FINALLY_CLEAN(IGRAPH_FINALLY_STACK_SIZE());
+        throw CommandCancelled();
+    }
     if (result == IGRAPH_ENOMEM) throw OutOfMemoryError();
     throw Error(std::string("The layout failed: ") + igraph_strerror(result));
 }

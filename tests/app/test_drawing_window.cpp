@@ -1,7 +1,8 @@
 // Graph > Draw Network through the real window: its own window on the
 // network in memory, the vertices at their coordinates or laid out, hover,
 // highlight, pan and zoom, Save Drawing As..., the question about networks
-// too large to draw whole, Cancel, and the names a screen reader reads.
+// too large to draw whole, and the names a screen reader reads (Cancel is
+// test_drawing_cancel's).
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -10,13 +11,10 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
-#include <QProgressDialog>
 #include <QPushButton>
-#include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
 
-#include "app/background_command.h"
 #include "app/drawing_window.h"
 #include "app/figure_size_widget.h"
 #include "app/network_view.h"
@@ -286,31 +284,6 @@ private slots:
         TFDrawing* sample = Draw();
         QCOMPARE(sample->View()->Scene().drawing->vertices.size(), std::size_t{100000});
         QVERIFY(Find<QLabel>(*sample, "lbDrawingSummary")->text().startsWith("Sample: 100000 of 100001 vertices"));
-        QVERIFY(errors->shown.empty());
-    }
-
-    void aLongLayoutShowsProgressAndCancelEndsIt() {
-        Set("seVertexCount", 10000);
-        Set("seAvgEdge", 8);
-        Trigger("acCreateRandomGraph");
-        bool seen = false;
-        int percent = -1;
-        QTimer watcher;
-        watcher.setInterval(20);
-        connect(&watcher, &QTimer::timeout, this, [&] {
-            auto* dialog = window->findChild<QProgressDialog*>(kProgressDialogName);
-            if (dialog == nullptr || !dialog->isVisible()) return;
-            watcher.stop();
-            seen = true;
-            percent = dialog->maximum();
-            QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
-        });
-        watcher.start();
-        Trigger("acDrawNetwork");
-        QVERIFY(seen);
-        QCOMPARE(percent, 100);  // a bar of percent, not a busy indicator
-        QVERIFY(window->findChildren<TFDrawing*>().isEmpty());
-        QVERIFY(Find<ConsoleEdit>(*window, "OUTPUT")->toPlainText().endsWith("Cancelled."));
         QVERIFY(errors->shown.empty());
     }
 
