@@ -76,7 +76,10 @@ void AddCommonOptions(CLI::App& model, GenerateOptions& options, bool spatial = 
     model.add_option("--vertices", options.vertices, "Number of vertices (default 500)")
         ->check(CLI::Range(2, kMaxVertices));
     model.add_option("--avg-edges", options.avgEdges, "Average number of edges (default 6)")->check(CLI::Range(1, 100));
-    model.add_option("-o,--output", options.output, "Write the network here instead of standard output");
+    model.add_option(
+        "-o,--output", options.output,
+        "Write the network here instead of standard output, in the format its extension names (as read -o: .net Pajek, "
+        ".graphml, .gml, .mtx, .edges, .txt, .tsv, .csv, each compressed by a further .gz, .bz2, .xz or .zst)");
     AddNetworkOutputOptions(model, options.outputs);
 #ifdef NEXORIN_CLI_EXPORT
     AddDrawingOptions(model, options.drawing, spatial);

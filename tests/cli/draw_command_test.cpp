@@ -61,6 +61,13 @@ TEST_F(CliDraw, DrawsEveryVertexAndEdgeOnceAsReadSaysItReadThem) {
     EXPECT_EQ(Count(svg, "<polyline"), 15u);
     EXPECT_NE(svg.find("viewBox=\"0 0 1000 800\""), std::string::npos);
     EXPECT_NE(svg.find(">Degree</text>"), std::string::npos);
+    // Any format read reads: the same network as GraphML, compressed, draws alike.
+    ASSERT_EQ(RunCli({"read", Path("small.net"), "-o", Path("small.graphml.gz")}).status, 0);
+    const CliResult graphml = RunCli({"draw", Path("small.graphml.gz"), "-o", Path("graphml.svg")});
+    ASSERT_EQ(graphml.status, 0) << graphml.err;
+    const std::string fromGraphml = ReadFile(Path("graphml.svg"));
+    EXPECT_EQ(Count(fromGraphml, "<circle"), 12u);
+    EXPECT_EQ(Count(fromGraphml, "<polyline"), 15u);
 }
 
 TEST_F(CliDraw, TheSameNetworkGivesTheSamePictureEachTime) {
