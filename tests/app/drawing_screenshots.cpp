@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 
 #include "app/drawing_window.h"
@@ -83,10 +84,19 @@ int main(int argc, char* argv[]) {
     AwaitFullDrawing(*spatial->View());
     Save(*spatial, dir, "8_biological_3d_xy");
 
-    // A random network of 10^4 vertices.
+    // A random network of 10^4 vertices, and the whole screen with the
+    // main window beside it.
     Set(window, "seVertexCount", 10000);
     Set(window, "seAvgEdge", 5);
     window.findChild<QAction*>("acCreateRandomGraph")->trigger();
-    Save(*Draw(window), dir, "9_random_10000");
+    TFDrawing* random = Draw(window);
+    Save(*random, dir, "9_random_10000");
+    window.move(0, 0);
+    random->move(580, 180);
+    random->raise();
+    QTest::qWait(500);
+    if (!QGuiApplication::primaryScreen()->grabWindow(0).save(dir.filePath("10_screen.png"))) {
+        qWarning("no picture of the screen");
+    }
     return 0;
 }
