@@ -81,7 +81,7 @@ void AwaitFullDrawing(NetworkView& view, const char* what) {
     QElapsedTimer clock;
     clock.start();
     while (!view.ShowsFullDrawing()) QApplication::processEvents(QEventLoop::AllEvents, 5);
-    std::printf("%-34s %7.0f ms (the view's still-delay of 80 ms included)\n", what,
+    std::printf("%-34s %7.0f ms (from the last frame, the view's still-delay of 80 ms included)\n", what,
                 static_cast<double>(clock.elapsed()));
 }
 
