@@ -126,8 +126,10 @@ void FindAllStrongComponents(Graph& graph, const AppendLine& appendLine) {
 }
 
 void RunStrongComponentsCommand(std::string_view text, const AppendLine& appendLine, StrongComponentScope scope) {
-    NetworkInput input = ReadNetworkInput(text);
+    RunStrongComponentsCommand(ReadNetworkInput(text), appendLine, scope);
+}
 
+void RunStrongComponentsCommand(NetworkInput input, const AppendLine& appendLine, StrongComponentScope scope) {
     appendLine("Detecting Strongly Connected Components.");
     Graph graph;
     graph.Initialize(input.vertexCount);

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "algorithms/independent_set.h"
+#include "app/drawing_part_box.h"
 #include "app/error_box.h"
 #include "app/file_dialogs.h"
 #include "network/graph.h"
@@ -21,6 +22,9 @@ class QAction;
 class QActionGroup;
 class QCheckBox;
 class QComboBox;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QFileDialog;
 class QLabel;
 class QMenu;
@@ -52,6 +56,8 @@ public:
     const nexorin::Graph& NetworkInMemory() const { return graph_; }
     FileDialogs& Dialogs() { return dialogs_; }
     ErrorBox& ErrorMessageBox() { return errorBox_; }
+    // What Draw Network asks about a network too large to draw whole.
+    DrawingPartBox& DrawingPartQuestion() { return drawingPartBox_; }
 
     // Runs one command: busy cursor while it works, and any error that
     // leaves it shown in the error box. The window stays usable afterwards.
@@ -65,7 +71,10 @@ public slots:
     void acClearOutputExecute();
     void acCreateNetworkFromInputExecute();
     void acShowDegreeStatisticsExecute();
+    void acDrawNetworkExecute();
     void acSaveNetworkExecute();
+    void acOpenNetworkExecute();
+    void acSaveNetworkAsExecute();
     void acCreateRandomGraphExecute();
     void acCreateScaleFreeGraphExecute();
     void acCreateBiologicalGraphExecute();
@@ -111,7 +120,16 @@ private:
     void SetStatusText(const QString& text);
     // Load Data File without its dialog: also a file dropped on the input console.
     void LoadIntoInput(const QString& file);
+    // Open Network... without its dialog: also a file dropped on the window
+    // outside the input console (network_file_commands.cpp).
+    void OpenNetworkFile(const QString& file);
 
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
     // Export Chart and Pajek File into a directory; Export Chart and Pajek
     // File To... asks for it first (export_command.cpp).
     void ExportInto(const QString& directory);
@@ -136,6 +154,7 @@ private:
     nexorin::Graph graph_;
     FileDialogs dialogs_;
     ErrorBox errorBox_;
+    DrawingPartBox drawingPartBox_;
     TFAbout* about_ = nullptr;
 
     // Controls; each carries its name (seSeed, cbEvolutional, ...) in objectName, which the tests look up.
@@ -156,8 +175,8 @@ private:
     // The degree chart's title for the network Create Network From Input
     // made; empty once a generator has replaced that network.
     QString inputNetworkTitle_;
-    // How Create Network From Input read sections of both kinds, for Show
-    // Degree Statistics to say; empty when it has nothing to say.
+    // How Create Network From Input (or Open Network...) read the pairs, for
+    // Show Degree Statistics to say; empty when it has nothing to say.
     std::string inputSectionsNote_;
     // The degree table shows the statistics of the network in memory as
     // Show Degree Statistics filled them.
@@ -201,7 +220,10 @@ private:
     QAction* acMaximalIndependentSet_ = nullptr;
     QAction* acCreateNetworkFromInput_ = nullptr;
     QAction* acShowDegreeStatistics_ = nullptr;
+    QAction* acDrawNetwork_ = nullptr;
     QAction* acSaveNetwork_ = nullptr;
+    QAction* acOpenNetwork_ = nullptr;
+    QAction* acSaveNetworkAs_ = nullptr;
     QAction* acCreateRandomGraph_ = nullptr;
     QAction* acCreateScaleFreeGraph_ = nullptr;
     QAction* acCreateBiologicalGraph_ = nullptr;

@@ -10,6 +10,7 @@
 
 #include "cli/cli_support.h"
 #include "cli/commands.h"
+#include "cli/drawing_option.h"
 #include "cli/network_outputs.h"
 #include "generators/generator_commands.h"
 #include "network/pajek_writer.h"
@@ -32,12 +33,19 @@ struct GenerateOptions {
     bool allAtOnce = false;
     std::string output;
     NetworkOutputOptions outputs;
+#ifdef NEXORIN_CLI_EXPORT
+    DrawingOptions drawing;
+#endif
 };
 
 void WriteResults(const GenerateOptions& options, const Graph& graph, const GeneratorOutcome& outcome) {
     const AppendLine print = PrintLinesTo(stderr);
     for (const std::string& line : outcome.consoleLines) print(line);
     WriteNetworkOutput(options.output, graph);
+#ifdef NEXORIN_CLI_EXPORT
+    // Before the other outputs, which end with the fit's error when there is no fit.
+    DrawIfAsked(options.drawing, graph, "--drawing-part");
+#endif
     WriteNetworkOutputs(options.outputs, graph, outcome.chartTitle);
 }
 
@@ -63,24 +71,36 @@ const CLI::Validator kFiniteNumber(
     },
     "", "FINITE");
 
-void AddCommonOptions(CLI::App& model, GenerateOptions& options) {
+void AddCommonOptions(CLI::App& model, GenerateOptions& options, bool spatial = false) {
     model.add_option("--seed", options.seed, "Randomization seed (default 1)")->check(CLI::Range(1, 10000));
     model.add_option("--vertices", options.vertices, "Number of vertices (default 500)")
         ->check(CLI::Range(2, kMaxVertices));
     model.add_option("--avg-edges", options.avgEdges, "Average number of edges (default 6)")->check(CLI::Range(1, 100));
-    model.add_option("-o,--output", options.output, "Write the network here instead of standard output");
+    model.add_option(
+        "-o,--output", options.output,
+        "Write the network here instead of standard output, in the format its extension names (as read -o: .net Pajek, "
+        ".graphml, .gml, .mtx, .edges, .txt, .tsv, .csv, each compressed by a further .gz, .bz2, .xz or .zst)");
     AddNetworkOutputOptions(model, options.outputs);
+#ifdef NEXORIN_CLI_EXPORT
+    AddDrawingOptions(model, options.drawing, spatial);
+#else
+    (void)spatial;
+#endif
     for (const char* name : {"--seed", "--vertices", "--avg-edges", "--smooth"}) {
         model.get_option(name)->transform(kWholeNumber);  // first of its checks
     }
 }
 
 // Edge and degree counts are 32-bit: n x m draws make up to 2 n m entries.
+// The drawing's sizes are checked here too, before anything is generated.
 void CheckEdgeBudget(const GenerateOptions& options) {
     if (static_cast<std::int64_t>(options.vertices) * options.avgEdges > kMaxDraws) {
         throw CLI::ValidationError("--vertices x --avg-edges",
                                    "must be at most 1000000000, since edge counts are 32-bit");
     }
+#ifdef NEXORIN_CLI_EXPORT
+    CheckDrawingSize(options.drawing, "--drawing-size", "--drawing-dpi");
+#endif
 }
 
 GeneratorSettings Settings(const GenerateOptions& options) {
@@ -117,7 +137,7 @@ void AddGenerateCommand(CLI::App& app) {
     });
 
     CLI::App* biological = generate->add_subcommand("biological", "Spatial network bound within a cutoff radius");
-    AddCommonOptions(*biological, *options);
+    AddCommonOptions(*biological, *options, /*spatial=*/true);
     biological->add_option("--metric", options->metric, "Distance metric: 2d or 3d (default 2d)")
         ->check(CLI::IsMember({"2d", "3d"}));
     biological->add_option("--cutoff", options->cutoff, "Probability cutoff: uniform or linear (default uniform)")

@@ -69,8 +69,10 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "build networks from seeded models and stu
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 "Nexorin generates networks reproducibly from a seed: uniform random graphs,
 growing networks with or without preferential attachment, and a spatial
-model. It shows their degree tables and smoothed degree charts, reads and
-writes Pajek files and exports the charts as Windows metafiles.
+model. It shows their degree tables and smoothed degree charts, draws the
+networks themselves, reads and writes Pajek files, edge lists, Matrix
+Market, GraphML and GML (compressed with gzip, bzip2, xz or zstd or not) and
+exports the charts as Windows metafiles.
 
 The command-line companion nexorin-cli makes every command scriptable.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -79,7 +81,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window and charts are laid out for Arial; Liberation Sans has its
 # metrics, where DejaVu Sans, the usual fallback, is wider. dpkg-shlibdeps
-# adds the libraries behind this.
+# adds the libraries behind this, libarchive13 (compressed network files),
+# libexpat1 (GraphML) and libigraph3 (the layouts the window and the command
+# line's drawing module place networks with) among them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://nexorin.invalid/")
 set(CPACK_STRIP_FILES ON)

@@ -42,10 +42,17 @@ struct Graph {
     // generated network's: kStoredBothWays and 0.
     PairMeaning pairMeaning = PairMeaning::kStoredBothWays;
     std::int64_t listedPairs = 0;
+    // 2 or 3 when the vertices stand at their coordinates in that many
+    // dimensions (the biological generator's networks), so a drawing puts
+    // them there; 0 otherwise. Initialize resets it to 0.
+    std::int32_t placedDimensions = 0;
 
     Graph() = default;
     Graph(const Graph&) = delete;
     Graph& operator=(const Graph&) = delete;
+    // A network read into a fresh store replaces the one in memory whole.
+    Graph(Graph&&) = default;
+    Graph& operator=(Graph&&) = default;
 
     // Replaces every entry and vertex record with n isolated, unlabelled
     // vertices. All or nothing: when the memory cannot be had, or n is

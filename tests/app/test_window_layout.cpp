@@ -289,11 +289,20 @@ private slots:
         row("acMaximalIndependentSet", "Maximal Independent Set", "Algorithms", "Maximal Independent Set");
         row("acCreateNetworkFromInput", "Create Network From Input", "", "");
         row("acShowDegreeStatistics", "Show Degree Statistics", "", "");
+        row("acDrawNetwork", "Draw Network", "", "");
         row("acSaveNetwork", "Save Network to File", "", "");
         row("acCreateRandomGraph", "Create Random Graph", "", "");
         row("acCreateScaleFreeGraph", "Create Scale-Free Network", "", "");
         row("acCreateBiologicalGraph", "Create Biological Graph", "", "");
         row("acExport", "Export Chart and Pajek File", "", "");
+        row("acOpenNetwork", "Open Network\u2026", "",
+            "Reads a Pajek, edge list, Matrix Market, GraphML or GML file, compressed or not, and shows its degree "
+            "statistics",
+            "Ctrl+Shift+O");
+        row("acSaveNetworkAs", "Save Network As\u2026", "",
+            "Saves the network as Pajek, GraphML, GML, an edge list or Matrix Market, by the file's extension; a "
+            "further .gz, .bz2, .xz or .zst compresses",
+            "Ctrl+Shift+S");
     }
     void actions() {
         QFETCH(QString, name);
@@ -312,24 +321,23 @@ private slots:
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<QStringList>("captions");
         // "&" marks the letter that opens a menu with Alt; the hidden menu has none.
-        QTest::newRow("File") << "piFile"
-                              << "&File" << QStringList{"piLoadDataFile", "piSaveDataFile", "N1", "piQuit"}
-                              << QStringList{"Load Data File", "Save Data File", "", "Quit"};
+        QTest::newRow("File")
+            << "piFile"
+            << "&File"
+            << QStringList{"piLoadDataFile", "piSaveDataFile", "N4", "piOpenNetwork", "piSaveNetworkAs", "N1", "piQuit"}
+            << QStringList{
+                   "Load Data File", "Save Data File", "", "Open Network\u2026", "Save Network As\u2026", "", "Quit"};
         QTest::newRow("Graph") << "piGraph"
-                               << "&Graph"
-                               << QStringList{"piLoadNetwork",
-                                              "piShowDegreeStatistics",
-                                              "piDegreeOfArcsItem",
-                                              "piSaveNetwork",
-                                              "N2",
-                                              "piCreateRandomGraph",
-                                              "piCreateScaleFreeNetwork",
-                                              "piCreateBiologicalGraph",
-                                              "N3",
-                                              "ExportChartandPajekFile1"}
+                               << "&Graph" << QStringList{"piLoadNetwork",           "piShowDegreeStatistics",
+                                                          "piDegreeOfArcsItem",      "piDrawNetwork",
+                                                          "piSaveNetwork",           "N2",
+                                                          "piCreateRandomGraph",     "piCreateScaleFreeNetwork",
+                                                          "piCreateBiologicalGraph", "N3",
+                                                          "ExportChartandPajekFile1"}
                                << QStringList{"Create Network From Input",
                                               "Show Degree Statistics",
                                               "Degree of Arcs",
+                                              "Draw Network",
                                               "Save Network to File",
                                               "",
                                               "Create Random Graph",
