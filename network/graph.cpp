@@ -143,8 +143,8 @@ void PlainMerge(std::size_t n, const Source& source, Array<std::int64_t>& rowSta
 
 // Merges new entries into compressed rows: source.size() entries, the k-th
 // being (source.Row(k), source.Column(k)); source is read from several
-// threads at once. The rows come out sorted and free of repeats, the same
-// whatever the number of threads.
+// threads at once, and told to Release() its entries once they are copied. The rows come out sorted and free of
+// repeats, the same whatever the number of threads.
 //
 // The rows are cut into blocks of 2^shift rows. Slices of the new entries
 // first count how many fall into each block, then copy each into its
@@ -213,6 +213,9 @@ void MergeIntoRows(std::size_t n, const Source& source, Array<std::int64_t>& row
             merged[static_cast<std::size_t>(next[row >> shift]++)] = static_cast<std::int32_t>(packed);
         }
     });
+    // The new entries are in the blocks now: a list of them the store owns
+    // goes before the rows' offsets are made.
+    source.Release();
 
     // Each block into its rows: start[v] becomes the first slot of row v,
     // and blockEnd[b] the end of the block's rows once repeats are removed.
@@ -305,24 +308,25 @@ struct PairEntries {
     std::size_t size() const { return bothDirections ? 2 * pairCount : pairCount; }
     std::int32_t Row(std::size_t k) const { return pairs[bothDirections ? k : 2 * k] - base; }
     std::int32_t Column(std::size_t k) const { return pairs[bothDirections ? k ^ 1 : 2 * k + 1] - base; }
+    void Release() const {}  // the caller's
 };
 
 }  // namespace
 
 // The pending entries as MergeIntoRows reads them.
 struct Graph::PendingEntries {
-    const PendingEntry* entries;
-    std::size_t count;
+    LargeArray<PendingEntry>& list;
 
-    std::size_t size() const { return count; }
-    std::int32_t Row(std::size_t k) const { return entries[k].row; }
-    std::int32_t Column(std::size_t k) const { return entries[k].column; }
+    std::size_t size() const { return list.size(); }
+    std::int32_t Row(std::size_t k) const { return list[k].row; }
+    std::int32_t Column(std::size_t k) const { return list[k].column; }
+    // Once copied into the blocks the list is not read again.
+    void Release() const { LargeArray<PendingEntry>().swap(list); }
 };
 
 void Graph::Settle() const {
     if (pending_.empty()) return;
-    MergeIntoRows(static_cast<std::size_t>(vertexCount), PendingEntries{pending_.data(), pending_.size()}, rowStart_,
-                  columns_);
+    MergeIntoRows(static_cast<std::size_t>(vertexCount), PendingEntries{pending_}, rowStart_, columns_);
     LargeArray<PendingEntry>().swap(pending_);
 }
 

@@ -184,7 +184,7 @@ bool MatrixEntryIsNonZero(std::string_view token, bool& nonZero) {
 }
 
 // Edge lines are read on several threads in pieces of about this size.
-constexpr std::size_t kPieceBytes = std::size_t{1} << 18;
+constexpr std::size_t kPieceBytes = std::size_t{1} << 17;
 
 // A piece of the text read as nothing but lines of two plain numbers (one
 // or more decimal digits each, blanks around them), blank lines and comment
@@ -326,7 +326,7 @@ private:
         cursor_.Limit(starts.front());
         ReadLines();
         // A few pieces ahead are enough to keep this thread busy taking them.
-        const std::size_t slots = std::min<std::size_t>(2 * threads, 8);
+        const std::size_t slots = std::min<std::size_t>(2 * threads, 6);
         MakeOnThreadsUseInOrder<PlainPairs>(
             starts.size() - 1, std::min(threads, slots), slots,
             [&](std::size_t k, PlainPairs& piece) { piece.Read(starts[k], starts[k + 1], vertexCount_); },

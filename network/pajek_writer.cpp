@@ -241,7 +241,7 @@ void FormatPiece(const Graph& graph, const Piece& piece, bool firstPiece, bool l
 // Threads format the pieces into a ring of buffers while the calling thread
 // hands them to the sink in file order. A few buffers keep the sink busy: it
 // takes longer to copy a piece into a file than a thread takes to format it.
-constexpr std::size_t kSlots = 4;
+constexpr std::size_t kSlots = 3;
 
 void WriteOnThreads(const Graph& graph, const PajekSink& sink, std::size_t threads) {
     const std::vector<Piece> pieces = CutIntoPieces(graph);
