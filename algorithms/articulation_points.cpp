@@ -148,6 +148,10 @@ void RunBiconnectivityCommand(std::string_view text, const AppendLine& appendLin
     Graph graph;
     graph.Initialize(input.vertexCount);
     AddEdgesFromList(graph, input.endpoints, false);
+    BiconnectivityCommand(graph, appendLine, rule);
+}
+
+void BiconnectivityCommand(const Graph& graph, const AppendLine& appendLine, ArticulationRule rule) {
     appendLine("Solving for Biconnectivity. Detecting articulation points.");
     FindArticulationPoints(graph, appendLine, rule);
 }

@@ -113,6 +113,10 @@ void RunIndependentSetCommand(std::string_view text, const AppendLine& appendLin
     Graph graph;
     graph.Initialize(input.vertexCount);
     AddEdgesFromList(graph, input.endpoints, false);
+    IndependentSetCommand(graph, appendLine, best);
+}
+
+void IndependentSetCommand(const Graph& graph, const AppendLine& appendLine, IndependentSetMap& best) {
     appendLine("Detecting Maximal Independent Set.");
     FindLargestIndependentSet(graph, best);
     appendLine("All the possibilities are traversed.\r\nThe maximal independent set is shown below if any.");

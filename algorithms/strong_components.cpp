@@ -125,19 +125,34 @@ void FindAllStrongComponents(Graph& graph, const AppendLine& appendLine) {
     });
 }
 
-void RunStrongComponentsCommand(std::string_view text, const AppendLine& appendLine, StrongComponentScope scope) {
-    NetworkInput input = ReadNetworkInput(text);
+namespace {
 
-    appendLine("Detecting Strongly Connected Components.");
-    Graph graph;
-    graph.Initialize(input.vertexCount);
-    AddEdgesFromList(graph, input.endpoints, true);
+constexpr const char* kDetectingLine = "Detecting Strongly Connected Components.";
+
+void ListStrongComponents(Graph& graph, const AppendLine& appendLine, StrongComponentScope scope) {
     if (scope == StrongComponentScope::kEveryVertex) {
         FindAllStrongComponents(graph, appendLine);
     } else {
         FindStrongComponents(graph, appendLine);
     }
     appendLine("\r\n");
+}
+
+}  // namespace
+
+void RunStrongComponentsCommand(std::string_view text, const AppendLine& appendLine, StrongComponentScope scope) {
+    NetworkInput input = ReadNetworkInput(text);
+
+    appendLine(kDetectingLine);
+    Graph graph;
+    graph.Initialize(input.vertexCount);
+    AddEdgesFromList(graph, input.endpoints, true);
+    ListStrongComponents(graph, appendLine, scope);
+}
+
+void StrongComponentsCommand(Graph& graph, const AppendLine& appendLine, StrongComponentScope scope) {
+    appendLine(kDetectingLine);
+    ListStrongComponents(graph, appendLine, scope);
 }
 
 }  // namespace nexorin
