@@ -7,6 +7,7 @@
 //   CommandCancelled                                KeyboardInterrupt
 
 #include <new>
+#include <utility>
 
 #include "network/cancellation.h"
 #include "network/errors.h"
@@ -34,7 +35,7 @@ void RaiseInputError(const InputError& error) {
 
 void Translate(std::exception_ptr failure) {
     try {
-        std::rethrow_exception(failure);
+        std::rethrow_exception(std::move(failure));
     } catch (const InputError& error) {
         RaiseInputError(error);
     } catch (const OutOfMemoryError& error) {
