@@ -33,6 +33,19 @@ def test_ctrl_c_stops_a_long_call(name):
     timer.join()
 
 
+def test_ctrl_c_during_a_write_keeps_the_old_file(tmp_path):
+    net = nexorin.random_graph(10**6, 4, 1)  # a 136 MB file, written in pieces of a megabyte
+    target = tmp_path / "net.net"
+    target.write_text("old")
+    timer = threading.Timer(0.1, _thread.interrupt_main)
+    timer.start()
+    with pytest.raises(KeyboardInterrupt):
+        net.write(target)
+    timer.join()
+    assert target.read_text() == "old"
+    assert [p.name for p in tmp_path.iterdir()] == ["net.net"]
+
+
 def test_ctrl_c_in_a_real_process_ends_the_generator_and_the_process():
     script = ("import nexorin, sys\n"
               "print('started', flush=True)\n"
