@@ -2,7 +2,8 @@
 // nexorin-cli generate and the network the window makes for the same
 // settings.
 
-#include <cmath>
+#include <array>
+#include <charconv>
 
 #include "generators/generator_commands.h"
 #include "generators/generator_limits.h"
@@ -61,27 +62,25 @@ std::unique_ptr<PythonNetwork> ScaleFree(std::int64_t n, std::int64_t m, std::in
     return Generate([&](Graph& graph) { return CreateScaleFreeGraph(graph, Settings(request), preferential); });
 }
 
-// The request of biological(): the radius as Python writes it names the
-// value in a refusal, as the command line names the text it was given.
+// The request of biological(). A refusal names the radius in its shortest
+// text that reads back as the same value ("5", "4.5", "nan"), as the command
+// line names the text it was given.
 GeneratorRequest BiologicalRequest(std::int64_t n, std::int64_t m, std::int64_t seed, const std::string& metric,
-                                   const std::string& cutoff, const py::object& radius, std::string& given) {
+                                   const std::string& cutoff, double radius, std::string& given) {
     GeneratorRequest request = Request(n, m, seed);
     request.biological = true;
     request.metric = metric;
     request.cutoff = cutoff;
-    given = py::str(radius);
+    std::array<char, 64> text{};
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), radius);
+    given.assign(text.data(), written.ptr);
     request.radiusGiven = given;
-    if (PyNumber_Check(radius.ptr()) == 0 || PyComplex_Check(radius.ptr()) != 0) {
-        throw py::type_error("radius must be a real number, not " +
-                             std::string(py::str(radius.get_type().attr("__name__"))));
-    }
-    request.radius = PyFloat_AsDouble(radius.ptr());
-    if (PyErr_Occurred() != nullptr) throw py::error_already_set();
+    request.radius = radius;
     return request;
 }
 
 std::unique_ptr<PythonNetwork> Biological(std::int64_t n, std::int64_t m, std::int64_t seed, const std::string& metric,
-                                          const std::string& cutoff, const py::object& radius, bool evolutional) {
+                                          const std::string& cutoff, double radius, bool evolutional) {
     std::string given;
     const GeneratorRequest request = BiologicalRequest(n, m, seed, metric, cutoff, radius, given);
     Check(request);
@@ -105,8 +104,7 @@ constexpr const char* kCommonDoc =
 
 // What the generator of that name would refuse, without building anything.
 void CheckSettings(const std::string& model, std::int64_t seed, std::int64_t n, std::int64_t m, bool /*preferential*/,
-                   const std::string& metric, const std::string& cutoff, const py::object& radius,
-                   bool /*evolutional*/) {
+                   const std::string& metric, const std::string& cutoff, double radius, bool /*evolutional*/) {
     if (model == "biological") {
         std::string given;
         Check(BiologicalRequest(n, m, seed, metric, cutoff, radius, given));

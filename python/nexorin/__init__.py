@@ -77,8 +77,7 @@ __all__ = [
 ]
 
 # Everything the package offers is documented as nexorin's own.
-for _name in ("Network", "DegreeTable", "PowerLawFit", "random_graph", "scale_free", "biological", "read",
-              "two_satisfiability"):
+for _name in __all__:
     try:
         globals()[_name].__module__ = __name__
     except (AttributeError, TypeError):
