@@ -149,10 +149,11 @@ def _run_local(tasks, submit_args, workers, sums):
                 sums.add(*future.result())
                 submit_next()
     except BaseException:
-        executor.shutdown(wait=False, cancel_futures=True)
         # A worker busy with a large network would go on to its end; it is
         # stopped instead, as its result is not wanted.
-        for process in list(getattr(executor, "_processes", {}).values()):
+        processes = list((getattr(executor, "_processes", None) or {}).values())
+        executor.shutdown(wait=False, cancel_futures=True)
+        for process in processes:
             process.terminate()
         raise
     executor.shutdown(wait=True)

@@ -61,6 +61,24 @@ def test_ctrl_c_in_a_real_process_ends_the_generator_and_the_process():
     assert out == "interrupted\n" and child.returncode == 0
 
 
+def test_ctrl_c_stops_an_ensemble_and_its_workers():
+    script = ("import multiprocessing, nexorin\n"
+              "print('started', flush=True)\n"
+              "try:\n"
+              "    nexorin.ensemble('biological', range(1, 9), n=10**6, m=10, radius=4, workers=2)\n"
+              "except KeyboardInterrupt:\n"
+              "    workers = multiprocessing.active_children()\n"
+              "    for w in workers:\n"
+              "        w.join(10)\n"
+              "    print('interrupted', sum(w.is_alive() for w in workers), 'running', flush=True)\n")
+    child = subprocess.Popen([sys.executable, "-c", script], stdout=subprocess.PIPE, text=True)
+    assert child.stdout.readline() == "started\n"
+    time.sleep(1)
+    child.send_signal(signal.SIGINT)  # to the parent alone: it stops its workers itself
+    out, _ = child.communicate(timeout=60)
+    assert out == "interrupted 0 running\n" and child.returncode == 0
+
+
 def test_other_threads_run_during_a_long_call():
     counts = []
 
