@@ -70,7 +70,7 @@ std::unique_ptr<PythonNetwork> Read(const std::filesystem::path& path) {
     auto network = std::make_unique<PythonNetwork>();
     std::vector<std::string> lines;
     RunInterruptible([&] {
-        ReadNetworkFile(path.string(), *network, lines);
+        LoadNetworkFile(path.string(), *network, lines);
         Settle(*network->graph);
     });
     LogLines(lines);
@@ -78,7 +78,7 @@ std::unique_ptr<PythonNetwork> Read(const std::filesystem::path& path) {
 }
 
 void Write(const PythonNetwork& network, const std::filesystem::path& path) {
-    RunInterruptible([&] { WriteNetworkFile(*network.graph, path.string()); });
+    RunInterruptible([&] { SaveNetworkFile(*network.graph, path.string()); });
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ void AsFileErrors(Work&& work) {
 
 }  // namespace
 
-void ReadNetworkFile(const std::string& path, PythonNetwork& network, std::vector<std::string>& lines) {
+void LoadNetworkFile(const std::string& path, PythonNetwork& network, std::vector<std::string>& lines) {
     std::string text;
     AsFileErrors([&] { text = ReadWholeFile(path); });
     Graph& graph = *network.graph;
@@ -46,7 +46,7 @@ void ReadNetworkFile(const std::string& path, PythonNetwork& network, std::vecto
     network.title = std::filesystem::path(path).filename().string();
 }
 
-void WriteNetworkFile(const Graph& graph, const std::string& path) {
+void SaveNetworkFile(const Graph& graph, const std::string& path) {
     // SaveNetworkToFile's bytes, written piece by piece so that Ctrl-C stops
     // a large write between two pieces.
     AsFileErrors([&] {

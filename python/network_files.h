@@ -2,7 +2,9 @@
 // nexorin.read and Network.write: the one place where the module meets
 // network files. Today both go through the Pajek reading and writing that
 // nexorin-cli read uses; a front end that knows more formats replaces the
-// bodies of these two functions and nothing else.
+// bodies of these two functions and nothing else. (They are named apart from
+// the core's file functions, so that calling those from here needs no
+// qualification.)
 
 #include <stdexcept>
 #include <string>
@@ -21,11 +23,11 @@ public:
 // Fills network from the file at path as nexorin-cli read does and appends
 // the lines and notes it would print to lines. Throws FileError, and
 // InputError located at the file's line.
-void ReadNetworkFile(const std::string& path, PythonNetwork& network, std::vector<std::string>& lines);
+void LoadNetworkFile(const std::string& path, PythonNetwork& network, std::vector<std::string>& lines);
 
 // Writes the network to path as nexorin-cli read -o does, through a
 // temporary file, so a failed or cancelled write leaves the old file as it
 // was. Throws FileError.
-void WriteNetworkFile(const Graph& graph, const std::string& path);
+void SaveNetworkFile(const Graph& graph, const std::string& path);
 
 }  // namespace nexorin::python

@@ -1,8 +1,6 @@
 #include "python/python_network.h"
 
-#include <pybind11/stl.h>
-
-#include <stdexcept>
+#include <pybind11/pybind11.h>
 
 #include "network/console_text.h"
 #include "network/setting_limits.h"

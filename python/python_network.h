@@ -3,8 +3,6 @@
 // made, so that any number of threads may read it without the GIL, and the
 // degree chart's title the command that made it gives.
 
-#include <pybind11/pybind11.h>
-
 #include <memory>
 #include <string>
 #include <string_view>
