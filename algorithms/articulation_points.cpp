@@ -143,8 +143,10 @@ std::int32_t CountReachable(const Graph& graph, std::int32_t start, std::vector<
 }
 
 void RunBiconnectivityCommand(std::string_view text, const AppendLine& appendLine, ArticulationRule rule) {
-    NetworkInput input = ReadNetworkInput(text);
+    RunBiconnectivityCommand(ReadNetworkInput(text), appendLine, rule);
+}
 
+void RunBiconnectivityCommand(NetworkInput input, const AppendLine& appendLine, ArticulationRule rule) {
     Graph graph;
     graph.Initialize(input.vertexCount);
     AddEdgesFromList(graph, input.endpoints, false);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "network/console_text.h"
+#include "network/create_from_input.h"
 #include "network/graph.h"
 
 namespace nexorin {
@@ -49,5 +50,7 @@ void BiconnectivityCommand(const Graph& graph, const AppendLine& appendLine,
 // The whole command on the input console's text.
 void RunBiconnectivityCommand(std::string_view text, const AppendLine& appendLine,
                               ArticulationRule rule = ArticulationRule::kRestDisconnected);
+// The same on pairs already read (a network file of any format).
+void RunBiconnectivityCommand(NetworkInput input, const AppendLine& appendLine, ArticulationRule rule);
 
 }  // namespace nexorin

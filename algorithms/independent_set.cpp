@@ -108,8 +108,10 @@ void FindLargestIndependentSet(const Graph& graph, IndependentSetMap& best) {
 }
 
 void RunIndependentSetCommand(std::string_view text, const AppendLine& appendLine, IndependentSetMap& best) {
-    NetworkInput input = ReadNetworkInput(text);
+    RunIndependentSetCommand(ReadNetworkInput(text), appendLine, best);
+}
 
+void RunIndependentSetCommand(NetworkInput input, const AppendLine& appendLine, IndependentSetMap& best) {
     Graph graph;
     graph.Initialize(input.vertexCount);
     AddEdgesFromList(graph, input.endpoints, false);

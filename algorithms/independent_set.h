@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "network/console_text.h"
+#include "network/create_from_input.h"
 #include "network/graph.h"
 
 namespace nexorin {
@@ -42,5 +43,7 @@ void IndependentSetCommand(const Graph& graph, const AppendLine& appendLine, Ind
 // The whole command on the input console's text. best is the process-wide
 // result map; it keeps its previous contents when reading fails.
 void RunIndependentSetCommand(std::string_view text, const AppendLine& appendLine, IndependentSetMap& best);
+// The same on pairs already read (a network file of any format).
+void RunIndependentSetCommand(NetworkInput input, const AppendLine& appendLine, IndependentSetMap& best);
 
 }  // namespace nexorin

@@ -141,8 +141,10 @@ void ListStrongComponents(Graph& graph, const AppendLine& appendLine, StrongComp
 }  // namespace
 
 void RunStrongComponentsCommand(std::string_view text, const AppendLine& appendLine, StrongComponentScope scope) {
-    NetworkInput input = ReadNetworkInput(text);
+    RunStrongComponentsCommand(ReadNetworkInput(text), appendLine, scope);
+}
 
+void RunStrongComponentsCommand(NetworkInput input, const AppendLine& appendLine, StrongComponentScope scope) {
     appendLine(kDetectingLine);
     Graph graph;
     graph.Initialize(input.vertexCount);

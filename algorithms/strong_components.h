@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "network/console_text.h"
+#include "network/create_from_input.h"
 #include "network/graph.h"
 
 namespace nexorin {
@@ -50,5 +51,7 @@ void StrongComponentsCommand(Graph& graph, const AppendLine& appendLine,
 // The whole command on the input console's text.
 void RunStrongComponentsCommand(std::string_view text, const AppendLine& appendLine,
                                 StrongComponentScope scope = StrongComponentScope::kReachableFromFirst);
+// The same on pairs already read (a network file of any format).
+void RunStrongComponentsCommand(NetworkInput input, const AppendLine& appendLine, StrongComponentScope scope);
 
 }  // namespace nexorin

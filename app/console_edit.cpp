@@ -19,6 +19,7 @@
 
 #include "app/console_accessible.h"
 #include "app/console_text_codec.h"
+#include "app/dropped_file.h"
 
 namespace {
 // Blank pixels left of the first column, as a text editor keeps.
@@ -306,17 +307,6 @@ void ConsoleEdit::NotifyReplaced(std::size_t position, const std::string& remove
 
 // --- Dropped files ---------------------------------------------------------
 
-namespace {
-// The first local file among the dragged items, or an empty name.
-QString DroppedFile(const QMimeData* data) {
-    if (data == nullptr || !data->hasUrls()) return {};
-    for (const QUrl& url : data->urls()) {
-        if (url.isLocalFile()) return url.toLocalFile();
-    }
-    return {};
-}
-}  // namespace
-
 void ConsoleEdit::SetAcceptsFileDrops(bool accepts) {
     acceptsFileDrops_ = accepts;
     setAcceptDrops(accepts);
@@ -324,7 +314,7 @@ void ConsoleEdit::SetAcceptsFileDrops(bool accepts) {
 }
 
 void ConsoleEdit::dragEnterEvent(QDragEnterEvent* event) {
-    if (acceptsFileDrops_ && !DroppedFile(event->mimeData()).isEmpty()) {
+    if (acceptsFileDrops_ && !DroppedLocalFile(event->mimeData()).isEmpty()) {
         event->acceptProposedAction();
         return;
     }
@@ -332,7 +322,7 @@ void ConsoleEdit::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void ConsoleEdit::dragMoveEvent(QDragMoveEvent* event) {
-    if (acceptsFileDrops_ && !DroppedFile(event->mimeData()).isEmpty()) {
+    if (acceptsFileDrops_ && !DroppedLocalFile(event->mimeData()).isEmpty()) {
         event->acceptProposedAction();
         return;
     }
@@ -340,7 +330,7 @@ void ConsoleEdit::dragMoveEvent(QDragMoveEvent* event) {
 }
 
 void ConsoleEdit::dropEvent(QDropEvent* event) {
-    const QString file = acceptsFileDrops_ ? DroppedFile(event->mimeData()) : QString();
+    const QString file = acceptsFileDrops_ ? DroppedLocalFile(event->mimeData()) : QString();
     if (file.isEmpty()) {
         event->ignore();
         return;

@@ -19,9 +19,14 @@ public:
 
     std::optional<QString> ExecuteOpen();
     std::optional<QString> ExecuteSave();
+    // Open Network... and Save Network As..., offering every network format.
+    std::optional<QString> ExecuteOpenNetwork();
+    std::optional<QString> ExecuteSaveNetworkAs();
 
     QFileDialog* OpenDialog() const { return open_; }
     QFileDialog* SaveDialog() const { return save_; }
+    QFileDialog* OpenNetworkDialog() const { return openNetwork_; }
+    QFileDialog* SaveNetworkAsDialog() const { return saveNetworkAs_; }
 
     // Replaces exec(); a null runner restores it.
     void SetRunner(Runner runner) { runner_ = std::move(runner); }
@@ -32,5 +37,7 @@ public:
 private:
     QFileDialog* open_;
     QFileDialog* save_;
+    QFileDialog* openNetwork_;
+    QFileDialog* saveNetworkAs_;
     Runner runner_;
 };

@@ -21,6 +21,9 @@ class QAction;
 class QActionGroup;
 class QCheckBox;
 class QComboBox;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QFileDialog;
 class QLabel;
 class QMenu;
@@ -66,6 +69,8 @@ public slots:
     void acCreateNetworkFromInputExecute();
     void acShowDegreeStatisticsExecute();
     void acSaveNetworkExecute();
+    void acOpenNetworkExecute();
+    void acSaveNetworkAsExecute();
     void acCreateRandomGraphExecute();
     void acCreateScaleFreeGraphExecute();
     void acCreateBiologicalGraphExecute();
@@ -111,7 +116,16 @@ private:
     void SetStatusText(const QString& text);
     // Load Data File without its dialog: also a file dropped on the input console.
     void LoadIntoInput(const QString& file);
+    // Open Network... without its dialog: also a file dropped on the window
+    // outside the input console (network_file_commands.cpp).
+    void OpenNetworkFile(const QString& file);
 
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
     // Export Chart and Pajek File into a directory; Export Chart and Pajek
     // File To... asks for it first (export_command.cpp).
     void ExportInto(const QString& directory);
@@ -156,8 +170,8 @@ private:
     // The degree chart's title for the network Create Network From Input
     // made; empty once a generator has replaced that network.
     QString inputNetworkTitle_;
-    // How Create Network From Input read sections of both kinds, for Show
-    // Degree Statistics to say; empty when it has nothing to say.
+    // How Create Network From Input (or Open Network...) read the pairs, for
+    // Show Degree Statistics to say; empty when it has nothing to say.
     std::string inputSectionsNote_;
     // The degree table shows the statistics of the network in memory as
     // Show Degree Statistics filled them.
@@ -202,6 +216,8 @@ private:
     QAction* acCreateNetworkFromInput_ = nullptr;
     QAction* acShowDegreeStatistics_ = nullptr;
     QAction* acSaveNetwork_ = nullptr;
+    QAction* acOpenNetwork_ = nullptr;
+    QAction* acSaveNetworkAs_ = nullptr;
     QAction* acCreateRandomGraph_ = nullptr;
     QAction* acCreateScaleFreeGraph_ = nullptr;
     QAction* acCreateBiologicalGraph_ = nullptr;

@@ -81,6 +81,17 @@ void TFMain::CreateActions() {
     acShowDegreeStatistics_ =
         MakeAction("acShowDegreeStatistics", "Show Degree Statistics", "", "", &TFMain::acShowDegreeStatisticsExecute);
     acSaveNetwork_ = MakeAction("acSaveNetwork", "Save Network to File", "", "", &TFMain::acSaveNetworkExecute);
+    acOpenNetwork_ =
+        MakeAction("acOpenNetwork", "Open Network\u2026", "",
+                   "Reads a Pajek, edge list, Matrix Market, GraphML or GML file, compressed or not, and shows its "
+                   "degree statistics",
+                   &TFMain::acOpenNetworkExecute);
+    acOpenNetwork_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    acSaveNetworkAs_ = MakeAction("acSaveNetworkAs", "Save Network As\u2026", "",
+                                  "Saves the network as Pajek, GraphML, GML, an edge list or Matrix Market, by the "
+                                  "file's extension; a further .gz, .bz2, .xz or .zst compresses",
+                                  &TFMain::acSaveNetworkAsExecute);
+    acSaveNetworkAs_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     acCreateRandomGraph_ =
         MakeAction("acCreateRandomGraph", "Create Random Graph", "", "", &TFMain::acCreateRandomGraphExecute);
     acCreateScaleFreeGraph_ = MakeAction("acCreateScaleFreeGraph", "Create Scale-Free Network", "", "",
@@ -131,6 +142,9 @@ void TFMain::CreateMenus() {
     QMenu* file = AddMenu(bar, "piFile", "&File");
     AddItem(file, "piLoadDataFile", acLoadDataFile_);
     AddItem(file, "piSaveDataFile", acSaveDataFile_);
+    AddSeparator(file, "N4");
+    AddItem(file, "piOpenNetwork", acOpenNetwork_);
+    AddItem(file, "piSaveNetworkAs", acSaveNetworkAs_);
     AddSeparator(file, "N1");
     AddItem(file, "piQuit", acQuit_);
 

@@ -292,6 +292,8 @@ QWidget* TFMain::BuildPages() {
 
 void TFMain::ConnectEvents() {
     input_->SetAcceptsFileDrops(true);
+    // A file dropped anywhere else opens as a network (dropEvent).
+    setAcceptDrops(true);
     connect(input_, &ConsoleEdit::FileDropped, this,
             [this](const QString& file) { RunCommand([this, file] { LoadIntoInput(file); }); });
     connect(output_, &ConsoleEdit::customContextMenuRequested, this,

@@ -1,5 +1,7 @@
 #include "cli/cli_support.h"
 
+#include <CLI/CLI.hpp>
+
 #include <signal.h>
 #include <unistd.h>
 
@@ -44,6 +46,27 @@ void ReadingFile(const std::string& path, const std::function<void()>& read) {
     }
 }
 
+void AddFormatOption(CLI::App& command, std::string& name) {
+    command
+        .add_option("--format", name,
+                    "Read FILE as this format (" + FormatNames() +
+                        "), whatever its name; by default its extension (after .gz, .bz2, .xz or .zst) decides, "
+                        "else its first bytes")
+        ->check([](const std::string& value) {
+            return FormatNamed(value) ? std::string() : "unknown format " + value + "; known: " + FormatNames();
+        });
+}
+
+std::optional<NetworkFormat> ChosenFormat(const std::string& name) {
+    if (name.empty()) return std::nullopt;
+    return FormatNamed(name);
+}
+
+void PrintReadNotes(const NetworkFileRead& read, const std::string& repeatedPairsNote) {
+    for (const std::string& note : read.notes) std::fprintf(stderr, "%s\n", note.c_str());
+    if (!repeatedPairsNote.empty()) std::fprintf(stderr, "%s\n", repeatedPairsNote.c_str());
+}
+
 void PrintNotes(std::initializer_list<std::string> notes) {
     for (const std::string& note : notes) {
         if (!note.empty()) std::fprintf(stderr, "%s\n", note.c_str());
@@ -62,7 +85,11 @@ void WriteOutput(const std::string& path, std::string_view bytes) {
 
 void WriteNetworkOutput(const std::string& path, const Graph& graph) {
     if (!path.empty()) {
-        SaveNetworkToFile(graph, path);
+        if (WrittenFormatOfPath(path) == NetworkFormat::kPajek && CompressionOfPath(path) == Compression::kNone) {
+            SaveNetworkToFile(graph, path);
+        } else {
+            WriteNetworkFile(graph, path);
+        }
         return;
     }
     WritePajek(graph, [](std::string_view chunk) {

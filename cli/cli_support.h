@@ -5,11 +5,18 @@
 #include <cstdio>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "network/console_text.h"
 #include "network/graph.h"
+#include "network/network_file.h"
+#include "network/network_format.h"
+
+namespace CLI {
+class App;
+}
 
 namespace nexorin::cli {
 
@@ -22,9 +29,20 @@ AppendLine PrintLinesTo(std::FILE* stream);
 // "Cannot create file <path>: <reason>".
 void WriteOutput(const std::string& path, std::string_view bytes);
 
-// The network as the Pajek writer writes it, streamed to standard output or,
-// through a temporary file, to path; the same errors as WriteOutput.
+// The network as the Pajek writer writes it, streamed to standard output; or
+// to path, through a temporary file, in the format and compression its
+// extension names (network/network_file.h: WriteNetworkFile). The same errors
+// as WriteOutput.
 void WriteNetworkOutput(const std::string& path, const Graph& graph);
+
+// --format NAME: the format of the file read, whatever its name says.
+void AddFormatOption(CLI::App& command, std::string& name);
+// The format named, or nothing for an empty name.
+std::optional<NetworkFormat> ChosenFormat(const std::string& name);
+
+// The lines a read of a network file prints on standard error: each of the
+// reader's notes, then the note on repeated pairs and self-loops.
+void PrintReadNotes(const NetworkFileRead& read, const std::string& repeatedPairsNote);
 
 // Runs read; an InputError that leaves it names path as its file, so that
 // the program prints "FILE:LINE: reason".

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "algorithms/articulation_points.h"
 #include "algorithms/independent_set.h"
@@ -20,6 +21,7 @@
 #include "cli/commands.h"
 #include "cli/mapped_file.h"
 #include "network/atomic_file.h"
+#include "network/network_file.h"
 
 namespace nexorin::cli {
 namespace {
@@ -81,6 +83,8 @@ private:
     std::string_view view_;
 };
 
+// A command on the input console's text: FILE is read as the console holds
+// a loaded file.
 CLI::App* AddFileCommand(CLI::App& app, const std::string& name, const std::string& description,
                          const std::function<void(std::string_view text)>& run) {
     auto input = std::make_shared<std::string>();
@@ -93,6 +97,52 @@ CLI::App* AddFileCommand(CLI::App& app, const std::string& name, const std::stri
     return command;
 }
 
+// A command on a network: a plain Pajek file is read as the input console
+// holds it, as ever; a compressed one once decompressed; any other format
+// through its reader, its pairs as listed.
+CLI::App* AddNetworkCommand(CLI::App& app, const std::string& name, const std::string& description,
+                            const std::function<void(std::string_view text)>& runText,
+                            const std::function<void(NetworkInput input)>& runInput) {
+    struct Options {
+        std::string input;
+        std::string format;
+    };
+    auto options = std::make_shared<Options>();
+    CLI::App* command = app.add_subcommand(name, description);
+    command
+        ->add_option("FILE", options->input,
+                     "Network file to read: Pajek (as the input console holds it), an edge list, Matrix Market, "
+                     "GraphML or GML, compressed with gzip, bzip2, xz or zstd or not")
+        ->required();
+    AddFormatOption(*command, options->format);
+    command->callback([options, runText, runInput] {
+        const std::string& path = options->input;
+        const NetworkFormat format = NetworkFormatOfFile(path, ChosenFormat(options->format));
+        if (format == NetworkFormat::kPajek) {
+            if (CompressionOfFile(path) == Compression::kNone) {
+                const ConsoleText text(path);
+                ReadingFile(path, [&] { runText(text.View()); });
+            } else {
+                const std::string text = NormalizeLineBreaks(ReadDecompressedFile(path));
+                ReadingFile(path, [&] { runText(text); });
+            }
+            return;
+        }
+        Graph graph;
+        ReadNetworkFile(path, graph, format);
+        runInput(NetworkInputOf(graph));
+    });
+    return command;
+}
+
+StrongComponentScope ScopeOf(bool everyComponent) {
+    return everyComponent ? StrongComponentScope::kEveryVertex : StrongComponentScope::kReachableFromFirst;
+}
+
+ArticulationRule RuleOf(bool textbook) {
+    return textbook ? ArticulationRule::kMorePartsWithout : ArticulationRule::kRestDisconnected;
+}
+
 }  // namespace
 
 void AddAlgorithmCommands(CLI::App& app) {
@@ -102,44 +152,49 @@ void AddAlgorithmCommands(CLI::App& app) {
         "negation) can be satisfied.",
         [](std::string_view text) { SolveTwoSatisfiability(text, CountInputLines(text), PrintLinesTo(stdout)); });
     auto everyComponent = std::make_shared<bool>(false);
-    CLI::App* scc =
-        AddFileCommand(app, "scc",
-                       "List the strongly connected components of the Pajek network in FILE, edges\n"
-                       "directed from their first to their second end. By default only the components\n"
-                       "reachable from vertex 1 are listed: a vertex that vertex 1 cannot reach appears\n"
-                       "in no line.",
-                       [everyComponent](std::string_view text) {
-                           RunStrongComponentsCommand(text, PrintLinesTo(stdout),
-                                                      *everyComponent ? StrongComponentScope::kEveryVertex
-                                                                      : StrongComponentScope::kReachableFromFirst);
-                       });
+    CLI::App* scc = AddNetworkCommand(
+        app, "scc",
+        "List the strongly connected components of the Pajek network in FILE, edges\n"
+        "directed from their first to their second end. By default only the components\n"
+        "reachable from vertex 1 are listed: a vertex that vertex 1 cannot reach appears\n"
+        "in no line.",
+        [everyComponent](std::string_view text) {
+            RunStrongComponentsCommand(text, PrintLinesTo(stdout), ScopeOf(*everyComponent));
+        },
+        [everyComponent](NetworkInput input) {
+            RunStrongComponentsCommand(std::move(input), PrintLinesTo(stdout), ScopeOf(*everyComponent));
+        });
     scc->add_flag("--all", *everyComponent,
                   "List every strongly connected component, each vertex in exactly one line (searches start at "
                   "vertex 1, then at every vertex not reached yet, in increasing order)");
     auto textbook = std::make_shared<bool>(false);
-    CLI::App* biconnected =
-        AddFileCommand(app, "biconnected",
-                       "List the articulation points of the Pajek network in FILE, edges undirected,\n"
-                       "and tell whether it is biconnected. By default a vertex is listed when the\n"
-                       "other vertices are not all connected without it: on a network that is not\n"
-                       "connected that includes vertices that cut nothing (every vertex, from three\n"
-                       "parts on).",
-                       [textbook](std::string_view text) {
-                           RunBiconnectivityCommand(
-                               text, PrintLinesTo(stdout),
-                               *textbook ? ArticulationRule::kMorePartsWithout : ArticulationRule::kRestDisconnected);
-                       });
+    CLI::App* biconnected = AddNetworkCommand(
+        app, "biconnected",
+        "List the articulation points of the Pajek network in FILE, edges undirected,\n"
+        "and tell whether it is biconnected. By default a vertex is listed when the\n"
+        "other vertices are not all connected without it: on a network that is not\n"
+        "connected that includes vertices that cut nothing (every vertex, from three\n"
+        "parts on).",
+        [textbook](std::string_view text) { RunBiconnectivityCommand(text, PrintLinesTo(stdout), RuleOf(*textbook)); },
+        [textbook](NetworkInput input) {
+            RunBiconnectivityCommand(std::move(input), PrintLinesTo(stdout), RuleOf(*textbook));
+        });
     biconnected->add_flag("--articulation-points", *textbook,
                           "List only the vertices whose removal raises the number of connected parts, as igraph "
                           "and NetworkX define articulation points; a network of several parts is then reported "
                           "as not biconnected even with none");
-    AddFileCommand(app, "mis",
-                   "Find the first largest independent set of the Pajek network in FILE, edges\n"
-                   "undirected.",
-                   [](std::string_view text) {
-                       IndependentSetMap best;
-                       RunIndependentSetCommand(text, PrintLinesTo(stdout), best);
-                   });
+    AddNetworkCommand(
+        app, "mis",
+        "Find the first largest independent set of the Pajek network in FILE, edges\n"
+        "undirected.",
+        [](std::string_view text) {
+            IndependentSetMap best;
+            RunIndependentSetCommand(text, PrintLinesTo(stdout), best);
+        },
+        [](NetworkInput input) {
+            IndependentSetMap best;
+            RunIndependentSetCommand(std::move(input), PrintLinesTo(stdout), best);
+        });
 }
 
 }  // namespace nexorin::cli

@@ -81,7 +81,9 @@ set(CPACK_DEBIAN_NEXORIN_DESCRIPTION
 Nexorin generates networks reproducibly from a seed: uniform random graphs,
 growing networks with or without preferential attachment, and a spatial
 model. It shows their degree tables and smoothed degree charts, reads and
-writes Pajek files and exports the charts as Windows metafiles.
+writes Pajek files, edge lists, Matrix Market, GraphML and GML (compressed
+with gzip, bzip2, xz or zstd or not) and exports the charts as Windows
+metafiles.
 
 The command-line companion nexorin-cli makes every command scriptable.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -91,7 +93,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SOURCE nexorin)
 # The window and charts are laid out for Arial; Liberation Sans has its
 # metrics, where DejaVu Sans, the usual fallback, is wider. dpkg-shlibdeps
-# adds the libraries behind this.
+# adds the libraries behind this, libarchive13 (compressed network files)
+# and libexpat1 (GraphML) among them.
 set(CPACK_DEBIAN_NEXORIN_PACKAGE_DEPENDS "fonts-liberation2")
 if(NEXORIN_BUILD_PYTHON)
   list(APPEND CPACK_COMPONENTS_ALL python)

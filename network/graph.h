@@ -46,6 +46,9 @@ struct Graph {
     Graph() = default;
     Graph(const Graph&) = delete;
     Graph& operator=(const Graph&) = delete;
+    // A network read into a fresh store replaces the one in memory whole.
+    Graph(Graph&&) = default;
+    Graph& operator=(Graph&&) = default;
 
     // Replaces every entry and vertex record with n isolated, unlabelled
     // vertices. All or nothing: when the memory cannot be had, or n is

@@ -27,7 +27,7 @@ done
 [ "$(dpkg-deb -f "$deb" Package)" = nexorin ] || fail "wrong package name"
 [ "$(dpkg-deb -f "$deb" Architecture)" = amd64 ] || fail "wrong architecture"
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6widgets6 libqt6charts6 libc6 libstdc++6 fonts-liberation2; do
+for lib in libqt6widgets6 libqt6charts6 libc6 libstdc++6 fonts-liberation2 libarchive13 libexpat1; do
   grep -q "$lib" <<< "$depends" || fail "Depends lacks $lib: $depends"
 done
 

@@ -5,7 +5,7 @@
 #      offscreen platform, the Python module's under pytest);
 #   3. clang-tidy over the project's own sources;
 #   4. the Debian packages (nexorin and python3-nexorin), built and checked;
-#   5. the Pajek reader fuzzed for a minute (libFuzzer);
+#   5. the five network file readers fuzzed for a minute, all at once (libFuzzer);
 #   6. a build under AddressSanitizer and UndefinedBehaviorSanitizer and all tests again (but the
 #      Python module's: Debian's Python cannot load a module built with the sanitizers).
 # Every tool a stage needs is looked for before the first stage starts, so a missing one
@@ -62,12 +62,33 @@ stage "Debian package"
 (cd build/release && cpack -G DEB > /dev/null)
 bash scripts/check-package.sh build/release/nexorin_*_amd64.deb build/release/python3-nexorin_*_amd64.deb
 
-stage "Fuzz the Pajek reader"
+stage "Fuzz the network file readers"
 cmake --preset fuzz -DNEXORIN_WERROR=ON
 cmake --build --preset fuzz -j "$jobs"
-rm -rf build/fuzz/corpus && cp -r fuzz/corpus build/fuzz/corpus
-build/fuzz/fuzz/fuzz_pajek_reader -max_total_time="${NEXORIN_FUZZ_SECONDS:-60}" -max_len=4096 \
-  -print_final_stats=1 build/fuzz/corpus 2>&1 | tail -n 12
+# The five readers at once, each for the whole time, each on its own corpus.
+fuzz_pids=()
+fuzz_names=()
+for target in pajek:corpus edge_list:corpus-edge-list matrix_market:corpus-matrix-market graphml:corpus-graphml \
+              gml:corpus-gml; do
+  reader=${target%%:*}
+  corpus=${target#*:}
+  rm -rf "build/fuzz/$corpus" && cp -r "fuzz/$corpus" "build/fuzz/$corpus"
+  build/fuzz/fuzz/fuzz_${reader}_reader -max_total_time="${NEXORIN_FUZZ_SECONDS:-60}" -max_len=4096 \
+    -print_final_stats=1 -artifact_prefix="build/fuzz/${reader}-" "build/fuzz/$corpus" > "build/fuzz/$reader.log" 2>&1 &
+  fuzz_pids+=($!)
+  fuzz_names+=("$reader")
+done
+fuzz_failed=0
+for i in "${!fuzz_pids[@]}"; do
+  if wait "${fuzz_pids[$i]}"; then
+    echo "-- ${fuzz_names[$i]} reader: $(grep -m1 'stat::number_of_executed_units' "build/fuzz/${fuzz_names[$i]}.log")"
+  else
+    echo "-- ${fuzz_names[$i]} reader failed:"
+    tail -n 40 "build/fuzz/${fuzz_names[$i]}.log"
+    fuzz_failed=1
+  fi
+done
+[ "$fuzz_failed" -eq 0 ]
 
 stage "Build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake --preset sanitize -DNEXORIN_WERROR=ON

@@ -104,10 +104,12 @@ private slots:
         Trigger("acShowDegreeStatistics");
         QCOMPARE(Find<ChartView>(*window, "DEGREE")->TitleLine(), QString("dropped"));
 
+        // The output console is the window's: a file dropped there opens as
+        // a network, the input console keeping its text.
         auto* output = Find<ConsoleEdit>(*window, "OUTPUT");
-        const QString before = output->toPlainText();
-        QVERIFY(!DropFile(*output, path));
-        QCOMPARE(output->toPlainText(), before);
+        QVERIFY(DropFile(*output, path));
+        QCOMPARE(Input()->Bytes(), std::string_view("*Vertices 2\r\n*Edges\r\n1 2\r\n"));
+        QCOMPARE(Find<ChartView>(*window, "DEGREE")->TitleLine(), QString("dropped.net"));
 
         // A file that cannot be read says so, as Load Data File does.
         QVERIFY(DropFile(*Input(), Path("missing.net")));

@@ -294,6 +294,14 @@ private slots:
         row("acCreateScaleFreeGraph", "Create Scale-Free Network", "", "");
         row("acCreateBiologicalGraph", "Create Biological Graph", "", "");
         row("acExport", "Export Chart and Pajek File", "", "");
+        row("acOpenNetwork", "Open Network\u2026", "",
+            "Reads a Pajek, edge list, Matrix Market, GraphML or GML file, compressed or not, and shows its degree "
+            "statistics",
+            "Ctrl+Shift+O");
+        row("acSaveNetworkAs", "Save Network As\u2026", "",
+            "Saves the network as Pajek, GraphML, GML, an edge list or Matrix Market, by the file's extension; a "
+            "further .gz, .bz2, .xz or .zst compresses",
+            "Ctrl+Shift+S");
     }
     void actions() {
         QFETCH(QString, name);
@@ -312,9 +320,12 @@ private slots:
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<QStringList>("captions");
         // "&" marks the letter that opens a menu with Alt; the hidden menu has none.
-        QTest::newRow("File") << "piFile"
-                              << "&File" << QStringList{"piLoadDataFile", "piSaveDataFile", "N1", "piQuit"}
-                              << QStringList{"Load Data File", "Save Data File", "", "Quit"};
+        QTest::newRow("File")
+            << "piFile"
+            << "&File"
+            << QStringList{"piLoadDataFile", "piSaveDataFile", "N4", "piOpenNetwork", "piSaveNetworkAs", "N1", "piQuit"}
+            << QStringList{
+                   "Load Data File", "Save Data File", "", "Open Network\u2026", "Save Network As\u2026", "", "Quit"};
         QTest::newRow("Graph") << "piGraph"
                                << "&Graph"
                                << QStringList{"piLoadNetwork",

@@ -65,7 +65,9 @@ TEST(CliAlgorithms, ErrorsExitOneAfterTheLinesAlreadyWritten) {
         {"biconnected", "*Vertices 2\n*Edges\n1 2\n1\n", "", "@:4: Number of edges must be even.\n"},
         {"biconnected", "*Vertices -1 *Edges", "", "Out of memory\n"},
         {"mis", "", "", "@:1: There is a problem with the input given!\n"},
-        {"mis", "Creator \"igraph\"\ngraph\n[\n", "", "@:1: not a Pajek network: no *Vertices line\n"},
+        // A file whose name says nothing is read as what its content shows.
+        {"mis", "Creator \"igraph\"\ngraph\n[\n", "", "@:3: the graph's '[' has no ']'\n"},
+        {"mis", "hello\n", "", "@:1: not a Pajek network: no *Vertices line\n"},
     };
     for (const auto& c : cases) {
         WriteFile(dir + "/in.txt", c.input);
