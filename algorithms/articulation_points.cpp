@@ -150,10 +150,6 @@ void RunBiconnectivityCommand(NetworkInput input, const AppendLine& appendLine, 
     Graph graph;
     graph.Initialize(input.vertexCount);
     AddEdgesFromList(graph, input.endpoints, false);
-    BiconnectivityCommand(graph, appendLine, rule);
-}
-
-void BiconnectivityCommand(const Graph& graph, const AppendLine& appendLine, ArticulationRule rule) {
     appendLine("Solving for Biconnectivity. Detecting articulation points.");
     FindArticulationPoints(graph, appendLine, rule);
 }

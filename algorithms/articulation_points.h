@@ -42,11 +42,6 @@ std::vector<char> CutVertexFlags(const Graph& graph);
 // Runs on an explicit stack.
 std::int32_t CountReachable(const Graph& graph, std::int32_t start, std::vector<std::int32_t>& mark);
 
-// The command's lines on a network already built, every edge stored both
-// ways: the detection line, then FindArticulationPoints.
-void BiconnectivityCommand(const Graph& graph, const AppendLine& appendLine,
-                           ArticulationRule rule = ArticulationRule::kRestDisconnected);
-
 // The whole command on the input console's text.
 void RunBiconnectivityCommand(std::string_view text, const AppendLine& appendLine,
                               ArticulationRule rule = ArticulationRule::kRestDisconnected);

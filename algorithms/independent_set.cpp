@@ -115,10 +115,6 @@ void RunIndependentSetCommand(NetworkInput input, const AppendLine& appendLine, 
     Graph graph;
     graph.Initialize(input.vertexCount);
     AddEdgesFromList(graph, input.endpoints, false);
-    IndependentSetCommand(graph, appendLine, best);
-}
-
-void IndependentSetCommand(const Graph& graph, const AppendLine& appendLine, IndependentSetMap& best) {
     appendLine("Detecting Maximal Independent Set.");
     FindLargestIndependentSet(graph, best);
     appendLine("All the possibilities are traversed.\r\nThe maximal independent set is shown below if any.");

@@ -36,10 +36,6 @@ void IndependentSetSearch(const Graph& graph, const IndependentSetRecorder& reco
 void RecordIndependentSet(const IndependentSetMap& set, IndependentSetMap& best, bool print,
                           const AppendLine& appendLine = {});
 
-// The command's lines on a network already built, every edge stored both
-// ways: the detection line, the search, the closing texts and the set.
-void IndependentSetCommand(const Graph& graph, const AppendLine& appendLine, IndependentSetMap& best);
-
 // The whole command on the input console's text. best is the process-wide
 // result map; it keeps its previous contents when reading fails.
 void RunIndependentSetCommand(std::string_view text, const AppendLine& appendLine, IndependentSetMap& best);

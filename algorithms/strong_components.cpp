@@ -125,36 +125,21 @@ void FindAllStrongComponents(Graph& graph, const AppendLine& appendLine) {
     });
 }
 
-namespace {
+void RunStrongComponentsCommand(std::string_view text, const AppendLine& appendLine, StrongComponentScope scope) {
+    RunStrongComponentsCommand(ReadNetworkInput(text), appendLine, scope);
+}
 
-constexpr const char* kDetectingLine = "Detecting Strongly Connected Components.";
-
-void ListStrongComponents(Graph& graph, const AppendLine& appendLine, StrongComponentScope scope) {
+void RunStrongComponentsCommand(NetworkInput input, const AppendLine& appendLine, StrongComponentScope scope) {
+    appendLine("Detecting Strongly Connected Components.");
+    Graph graph;
+    graph.Initialize(input.vertexCount);
+    AddEdgesFromList(graph, input.endpoints, true);
     if (scope == StrongComponentScope::kEveryVertex) {
         FindAllStrongComponents(graph, appendLine);
     } else {
         FindStrongComponents(graph, appendLine);
     }
     appendLine("\r\n");
-}
-
-}  // namespace
-
-void RunStrongComponentsCommand(std::string_view text, const AppendLine& appendLine, StrongComponentScope scope) {
-    RunStrongComponentsCommand(ReadNetworkInput(text), appendLine, scope);
-}
-
-void RunStrongComponentsCommand(NetworkInput input, const AppendLine& appendLine, StrongComponentScope scope) {
-    appendLine(kDetectingLine);
-    Graph graph;
-    graph.Initialize(input.vertexCount);
-    AddEdgesFromList(graph, input.endpoints, true);
-    ListStrongComponents(graph, appendLine, scope);
-}
-
-void StrongComponentsCommand(Graph& graph, const AppendLine& appendLine, StrongComponentScope scope) {
-    appendLine(kDetectingLine);
-    ListStrongComponents(graph, appendLine, scope);
 }
 
 }  // namespace nexorin

@@ -43,11 +43,6 @@ enum class StrongComponentScope : std::uint8_t {
     kEveryVertex,         // all of them (nexorin-cli scc --all)
 };
 
-// The command's lines on a network already built, its entries the arcs:
-// the detection line, the components, and the empty lines that close them.
-void StrongComponentsCommand(Graph& graph, const AppendLine& appendLine,
-                             StrongComponentScope scope = StrongComponentScope::kReachableFromFirst);
-
 // The whole command on the input console's text.
 void RunStrongComponentsCommand(std::string_view text, const AppendLine& appendLine,
                                 StrongComponentScope scope = StrongComponentScope::kReachableFromFirst);

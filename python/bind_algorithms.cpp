@@ -12,7 +12,7 @@
 #include "algorithms/strong_components.h"
 #include "algorithms/two_satisfiability.h"
 #include "network/console_text.h"
-#include "network/huge_pages.h"
+#include "network/network_file.h"
 #include "python/bindings.h"
 #include "python/interruptible.h"
 
@@ -22,22 +22,6 @@ namespace nexorin::python {
 
 namespace {
 
-// The network the commands build from the file's text: every stored entry
-// as a pair, in one direction (the arcs of the components' search) or in
-// both (the undirected edges of the other two).
-void Rebuild(const Graph& graph, bool bothDirections, Graph& built) {
-    std::vector<std::int32_t, HugePageAllocator<std::int32_t>> pairs;
-    pairs.reserve(static_cast<std::size_t>(2 * graph.EntryCount()));
-    for (std::int32_t v = 0; v < graph.vertexCount; ++v) {
-        for (const std::int32_t c : graph.Row(v)) {
-            pairs.push_back(v);
-            pairs.push_back(c);
-        }
-    }
-    built.Initialize(graph.vertexCount);
-    built.SetPairs(pairs, 0, bothDirections);
-}
-
 template <class Command>
 std::vector<std::string> Lines(const Command& command) {
     std::vector<std::string> lines;
@@ -45,31 +29,27 @@ std::vector<std::string> Lines(const Command& command) {
     return lines;
 }
 
+// Each command builds its own network from the stored entries as the pairs
+// of a file, as nexorin-cli does for a file in any format.
 std::vector<std::string> StrongComponents(const PythonNetwork& network, bool everyVertex) {
     return Lines([&](const AppendLine& append) {
-        Graph graph;
-        Rebuild(*network.graph, false, graph);
-        StrongComponentsCommand(
-            graph, append,
+        RunStrongComponentsCommand(
+            NetworkInputOf(*network.graph), append,
             everyVertex ? StrongComponentScope::kEveryVertex : StrongComponentScope::kReachableFromFirst);
     });
 }
 
 std::vector<std::string> ArticulationPoints(const PythonNetwork& network, bool moreParts) {
     return Lines([&](const AppendLine& append) {
-        Graph graph;
-        Rebuild(*network.graph, true, graph);
-        BiconnectivityCommand(graph, append,
-                              moreParts ? ArticulationRule::kMorePartsWithout : ArticulationRule::kRestDisconnected);
+        RunBiconnectivityCommand(NetworkInputOf(*network.graph), append,
+                                 moreParts ? ArticulationRule::kMorePartsWithout : ArticulationRule::kRestDisconnected);
     });
 }
 
 std::vector<std::string> IndependentSet(const PythonNetwork& network) {
     return Lines([&](const AppendLine& append) {
-        Graph graph;
-        Rebuild(*network.graph, true, graph);
         IndependentSetMap best;
-        IndependentSetCommand(graph, append, best);
+        RunIndependentSetCommand(NetworkInputOf(*network.graph), append, best);
     });
 }
 
