@@ -7,7 +7,9 @@
 #include <pybind11/stl/filesystem.h>
 
 #include <filesystem>
+#include <optional>
 
+#include "network/setting_limits.h"
 #include "python/array_from_vector.h"
 #include "python/bindings.h"
 #include "python/interruptible.h"
@@ -66,11 +68,17 @@ std::string Representation(const PythonNetwork& network) {
            "\">";
 }
 
-std::unique_ptr<PythonNetwork> Read(const std::filesystem::path& path) {
+std::unique_ptr<PythonNetwork> Read(const std::filesystem::path& path, const std::optional<std::string>& format) {
+    std::optional<NetworkFormat> chosen;
+    if (format) {
+        const std::string problem = UnknownFormatProblem(*format);
+        if (!problem.empty()) RefuseSetting(RefusedSetting("--format", problem));
+        chosen = FormatNamed(*format);
+    }
     auto network = std::make_unique<PythonNetwork>();
     std::vector<std::string> lines;
     RunInterruptible([&] {
-        LoadNetworkFile(path.string(), *network, lines);
+        LoadNetworkFile(path.string(), chosen, *network, lines);
         Settle(*network->graph);
     });
     LogLines(lines);
@@ -111,15 +119,21 @@ NetworkClass BindNetwork(py::module_& module) {
              "Self-loops and repeated pairs do not count.")
         .def("labels", &Labels, "The vertices' labels, as a list of str (\"v1\", \"v2\", ... for a generated network).")
         .def("write", &Write, py::arg("path"),
-             "Writes the network to path as a Pajek file, exactly as nexorin-cli writes it.\n\n"
+             "Writes the network to path, exactly as nexorin-cli read -o writes it: in the format\n"
+             "its extension names (.graphml, .gml, .mtx, .edges, .tsv, .csv; Pajek for .net and\n"
+             "any other), compressed when it ends in .gz, .bz2, .xz or .zst.\n\n"
              "The file is written beside its target and renamed over it once complete, so a\n"
              "failed or interrupted (Ctrl-C) write leaves an existing file as it was.\n"
              "Raises OSError with nexorin-cli's message (\"Cannot create file out.net: Permission\n"
              "denied\").")
         .def("__repr__", &Representation);
 
-    module.def("read", &Read, py::arg("path"),
-               "Reads the network in a Pajek file, as nexorin-cli read and stats read it.\n\n"
+    module.def("read", &Read, py::arg("path"), py::arg("format") = py::none(),
+               "Reads the network in a file, as nexorin-cli read and stats read it: Pajek, an edge\n"
+               "list, Matrix Market, GraphML or GML, compressed with gzip, bzip2, xz or zstd or not.\n"
+               "format names the format as --format does (\"pajek\", \"edgelist\", \"mtx\",\n"
+               "\"graphml\", \"gml\", ...); by default the file's extension decides, else its first\n"
+               "bytes.\n\n"
                "Returns a Network whose title is the file's name. The lines nexorin-cli read\n"
                "prints (and its notes on repeated pairs, self-loops and mixed sections) go to\n"
                "the logger \"nexorin\" at level INFO.\n"

@@ -2,12 +2,8 @@
 
 #include <filesystem>
 
-#include "network/atomic_file.h"
-#include "network/cancellation.h"
-#include "network/create_from_input.h"
 #include "network/errors.h"
-#include "network/pajek_writer.h"
-#include "stats/meant_degrees.h"
+#include "network/network_file.h"
 
 namespace nexorin::python {
 
@@ -29,34 +25,18 @@ void AsFileErrors(Work&& work) {
 
 }  // namespace
 
-void LoadNetworkFile(const std::string& path, PythonNetwork& network, std::vector<std::string>& lines) {
-    std::string text;
-    AsFileErrors([&] { text = ReadWholeFile(path); });
+void LoadNetworkFile(const std::string& path, std::optional<NetworkFormat> format, PythonNetwork& network,
+                     std::vector<std::string>& lines) {
     Graph& graph = *network.graph;
-    PajekSections sections;
-    try {
-        sections = CreateNetworkFromInput(text, graph, CollectLinesInto(lines));
-    } catch (InputError& error) {
-        error.SetFile(path);
-        throw;
-    }
-    for (std::string note : {MixedSectionsNote(sections), RepeatedPairsNote(graph)}) {
-        if (!note.empty()) lines.push_back(std::move(note));
-    }
+    AsFileErrors([&] {
+        const NetworkFileRead read = ReadNetworkFile(path, graph, format, CollectLinesInto(lines));
+        for (std::string& note : ReadNotes(read, graph)) lines.push_back(std::move(note));
+    });
     network.title = std::filesystem::path(path).filename().string();
 }
 
 void SaveNetworkFile(const Graph& graph, const std::string& path) {
-    // SaveNetworkToFile's bytes, written piece by piece so that Ctrl-C stops
-    // a large write between two pieces.
-    AsFileErrors([&] {
-        AtomicFileWriter file(path);
-        WritePajek(graph, [&file](std::string_view chunk) {
-            ThrowIfCancelled();
-            file.Write(chunk);
-        });
-        file.Commit();
-    });
+    AsFileErrors([&] { WriteNetworkFile(graph, path); });
 }
 
 }  // namespace nexorin::python

@@ -5,7 +5,9 @@ Networks
     random_graph(n, m, seed)                      uniform random graph
     scale_free(n, m, seed, preferential=True)     growth with or without preferential attachment
     biological(n, m, seed, metric="2d", cutoff="uniform", radius=1.0, evolutional=True)
-    read(path)                                    a Pajek file, as nexorin-cli read reads it
+    read(path, format=None)                       a network file (Pajek, edge list, Matrix Market,
+                                                  GraphML, GML, compressed or not), as
+                                                  nexorin-cli read reads it
 
     Each gives the same network, bit for bit, as nexorin-cli generate (and the
     window) for the same settings, and refuses the settings nexorin-cli refuses
@@ -21,7 +23,7 @@ A Network
                      --age-chart and --fit
     strongly_connected_components(), articulation_points(), largest_independent_set()
                      the lines nexorin-cli scc, biconnected and mis print
-    write(path)      a Pajek file, as nexorin-cli writes it
+    write(path)      a network file, as nexorin-cli read -o writes it
     to_igraph(), to_networkx()
 
 Also

@@ -168,3 +168,59 @@ def test_help_and_stubs_cover_the_whole_api():
     assert set(nexorin.__all__) <= declared
     network = next(node for node in stub.body if isinstance(node, ast.ClassDef) and node.name == "Network")
     assert {node.name for node in network.body if isinstance(node, ast.FunctionDef)} >= set(methods)
+
+
+@pytest.mark.parametrize("name", ["net.graphml", "net.gml", "net.mtx", "net.edges", "net.csv", "net.tsv", "net.net.gz",
+                                  "net.graphml.bz2", "net.mtx.xz", "net.edges.zst"])
+def test_every_format_reads_and_writes_as_the_command_line(name, tmp_path, run_cli):
+    source = write(tmp_path, "source.net", EDGES_ONCE)
+    assert run_cli("read", source, "-o", tmp_path / f"cli-{name}").status == 0
+    nexorin.read(source).write(tmp_path / f"py-{name}")
+    assert (tmp_path / f"py-{name}").read_bytes() == (tmp_path / f"cli-{name}").read_bytes()
+    # Read back, the file gives what nexorin-cli read gives for it.
+    assert run_cli("read", tmp_path / f"cli-{name}", "-o", tmp_path / "cli-back.net").status == 0
+    back = nexorin.read(tmp_path / f"py-{name}")
+    back.write(tmp_path / "py-back.net")
+    assert (tmp_path / "py-back.net").read_bytes() == (tmp_path / "cli-back.net").read_bytes()
+    assert back.title == f"py-{name}"
+    for method, kwargs, command in [("strongly_connected_components", {"every_vertex": True}, ["scc", "--all"]),
+                                    ("articulation_points", {}, ["biconnected"]),
+                                    ("largest_independent_set", {}, ["mis"])]:
+        lines = run_cli(command[0], tmp_path / f"cli-{name}", *command[1:]).out_lines
+        assert getattr(back, method)(**kwargs) == lines
+
+
+def test_format_is_chosen_or_refused_as_with_format(tmp_path, run_cli):
+    path = write(tmp_path, "pairs.txt", "1 2\n2 3\n3 1\n")
+    for fmt in ("edgelist", "pajek"):
+        cli = run_cli("read", path, "--format", fmt, "-o", tmp_path / f"{fmt}.net")
+        if cli.status == 0:
+            nexorin.read(path, format=fmt).write(tmp_path / f"py-{fmt}.net")
+            assert (tmp_path / f"py-{fmt}.net").read_bytes() == (tmp_path / f"{fmt}.net").read_bytes()
+        else:
+            with pytest.raises(ValueError) as refused:
+                nexorin.read(path, format=fmt)
+            assert str(refused.value) == cli.last_error
+    cli = run_cli("read", path, "--format", "xls")
+    assert cli.status == 2
+    with pytest.raises(ValueError) as refused:
+        nexorin.read(path, format="xls")
+    assert str(refused.value) == cli.first_error
+
+
+def test_malformed_files_of_other_formats_carry_the_command_lines_messages(tmp_path, run_cli):
+    for name, text in [("bad.graphml", "<graphml><graph><node id='a'/><edge source='a' target='b'/>"),
+                       ("bad.gml", "graph [ node [ id 1 ] edge [ source 1 target ] ]"),
+                       ("bad.mtx", "%%MatrixMarket matrix coordinate pattern general\n3 3 1\n1 x\n")]:
+        path = write(tmp_path, name, text)
+        cli = run_cli("read", path)
+        assert cli.status == 1
+        with pytest.raises(ValueError) as refused:
+            nexorin.read(path)
+        assert str(refused.value) == cli.last_error
+    fake = tmp_path / "fake.net.gz"
+    fake.write_bytes(b"\x1f\x8b not really gzip")
+    cli = run_cli("read", fake)
+    with pytest.raises((ValueError, OSError)) as refused:
+        nexorin.read(fake)
+    assert str(refused.value) == cli.last_error
