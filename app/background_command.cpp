@@ -38,12 +38,13 @@ private:
 };
 
 constexpr int kDialogDelayMs = 500;
+constexpr int kProgressMs = 100;
 
 }  // namespace
 
 void RunInBackground(QWidget* parent, const QString& caption,
                      const std::function<void(const nexorin::AppendLine&)>& work,
-                     const nexorin::AppendLine& appendOnWindow) {
+                     const nexorin::AppendLine& appendOnWindow, const std::atomic<int>* percent) {
     std::atomic<bool> cancelled{false};
     std::exception_ptr failure;
     PendingLines pending;
@@ -83,6 +84,13 @@ void RunInBackground(QWidget* parent, const QString& caption,
         dialog.setAutoClose(false);
         dialog.setAutoReset(false);
         QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&] { cancelled = true; });
+        QTimer progress;
+        if (percent != nullptr) {
+            dialog.setRange(0, 100);
+            dialog.setValue(percent->load());
+            QObject::connect(&progress, &QTimer::timeout, &dialog, [&] { dialog.setValue(percent->load()); });
+            progress.start(kProgressMs);
+        }
         dialog.show();
         while (!worker->isFinished()) loop.exec();
     }

@@ -6,6 +6,7 @@
 // the logic polls, and the work ends with CommandCancelled.
 
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <string>
 
@@ -18,7 +19,9 @@ inline constexpr const char* kProgressDialogName = "dlgProgress";
 
 // Returns when work has ended. An exception that left work (CommandCancelled
 // after Cancel) is raised again here, after every text it appended has been
-// handed to appendOnWindow. work must touch nothing the window uses.
+// handed to appendOnWindow. work must touch nothing the window uses. When
+// work tells its progress in percent (0 to 100), the dialog shows it as a bar
+// instead of a busy indicator.
 void RunInBackground(QWidget* parent, const QString& caption,
                      const std::function<void(const nexorin::AppendLine&)>& work,
-                     const nexorin::AppendLine& appendOnWindow);
+                     const nexorin::AppendLine& appendOnWindow, const std::atomic<int>* percent = nullptr);

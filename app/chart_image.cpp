@@ -1,17 +1,11 @@
 #include "app/chart_image.h"
 
-#include <QBuffer>
-#include <QImage>
-#include <QImageWriter>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QSvgGenerator>
 #include <QWidget>
-#include <utility>
 
 #include "app/chart_export.h"
 #include "app/console_text_codec.h"
+#include "app/picture_file.h"
 #include "network/atomic_file.h"
 #include "network/errors.h"
 
@@ -79,98 +73,23 @@ private:
     bool changed_ = false;
 };
 
-// The picture's width and height as the file states them, in millimetres.
-QSizeF Millimetres(const QWidget& chart, const FigureSize& size) {
-    if (!size.IsChartsOwn() && size.unit == FigureUnit::Millimetres) return {size.width, size.height};
-    return QSizeF(chart.size()) * kMillimetresPerInch / chart.logicalDpiX();
-}
-
-// The SVG generator states the size in whole pixels turned into millimetres;
-// a size asked for in millimetres is written as asked.
-QByteArray StateSize(QByteArray svg, QSizeF millimetres) {
-    const qsizetype tag = svg.indexOf("<svg");
-    if (tag < 0) return svg;
-    for (const auto& [name, value] : {std::pair{QByteArray(" width=\""), millimetres.width()},
-                                      std::pair{QByteArray(" height=\""), millimetres.height()}}) {
-        const qsizetype from = svg.indexOf(name, tag);
-        const qsizetype to = from < 0 ? -1 : svg.indexOf('"', from + name.size());
-        if (to < 0) continue;
-        svg.replace(from + name.size(), to - from - name.size(), QByteArray::number(value, 'g', 10) + "mm");
-    }
-    return svg;
-}
-
 QByteArray RenderSvg(QWidget& chart, const FigureSize& size) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(chart.size());
-    generator.setViewBox(QRect(QPoint(0, 0), chart.size()));
-    // Fonts given in points come out as large as on screen.
-    generator.setResolution(chart.logicalDpiX());
-    QPainter painter;
-    if (!painter.begin(&generator)) return {};
-    chart.render(&painter);
-    painter.end();
-    QByteArray svg = JoinPolylineSegments(buffer.data());
-    if (!size.IsChartsOwn()) svg = StateSize(std::move(svg), Millimetres(chart, size));
-    return svg;
+    return JoinPolylineSegments(SvgPictureBytes(chart.size(), chart.logicalDpiX(), size,
+                                                [&chart](QPainter& painter) { chart.render(&painter); }));
 }
 
 QByteArray RenderPdf(QWidget& chart, const FigureSize& size) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    const int dpi = chart.logicalDpiX();
-    writer.setResolution(dpi);
-    // One page exactly the picture's size; the chart fills it.
-    writer.setPageSize(QPageSize(Millimetres(chart, size), QPageSize::Millimeter, {}, QPageSize::ExactMatch));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setCreator(QStringLiteral("Nexorin"));
-    QPainter painter;
-    if (!painter.begin(&writer)) return {};
-    const QRect page = writer.pageLayout().paintRectPixels(dpi);
-    painter.scale(static_cast<qreal>(page.width()) / chart.width(), static_cast<qreal>(page.height()) / chart.height());
-    chart.render(&painter);
-    painter.end();
-    return buffer.data();
+    return PdfPictureBytes(chart.size(), chart.logicalDpiX(), size,
+                           [&chart](QPainter& painter) { chart.render(&painter); });
 }
-
-// The PNG's pixels: the size asked for at the resolution asked for, so
-// 85 x 60 mm at 300 dpi is 1004 x 709 pixels.
-// chartPixels is the chart's size in the picture, in screen pixels.
-QSize PngPixelSize(QSize chartPixels, const FigureSize& size) {
-    if (!size.IsChartsOwn() && size.unit == FigureUnit::Millimetres) {
-        return {PngPixels(size.width, size.unit, size.pngDpi), PngPixels(size.height, size.unit, size.pngDpi)};
-    }
-    return {PngPixels(chartPixels.width(), FigureUnit::Pixels, size.pngDpi),
-            PngPixels(chartPixels.height(), FigureUnit::Pixels, size.pngDpi)};
-}
-
-bool TooLargeForPng(QSize pixels) { return pixels.width() > kMaxPngPixels || pixels.height() > kMaxPngPixels; }
 
 QByteArray RenderPng(QWidget& chart, const FigureSize& size) {
-    const QSize pixels = PngPixelSize(chart.size(), size);
-    if (TooLargeForPng(pixels)) return {};
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull()) return {};
-    // Image viewers and office programs show the picture at its size on paper.
-    const int dotsPerMeter = qRound(size.pngDpi / (kMillimetresPerInch / 1000.0));
-    image.setDotsPerMeterX(dotsPerMeter);
-    image.setDotsPerMeterY(dotsPerMeter);
-    image.fill(Qt::white);
-    QPainter painter;
-    if (!painter.begin(&image)) return {};
-    painter.scale(static_cast<qreal>(image.width()) / chart.width(),
-                  static_cast<qreal>(image.height()) / chart.height());
-    chart.render(&painter);
-    painter.end();
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    if (!writer.write(image)) return {};
-    return buffer.data();
+    return PngPictureBytes(chart.size(), size, [&chart](QPainter& painter, double /*scale*/) {
+        // Each side exactly: a size in millimetres rounds the two apart.
+        painter.scale(static_cast<qreal>(painter.device()->width()) / chart.width(),
+                      static_cast<qreal>(painter.device()->height()) / chart.height());
+        chart.render(&painter);
+    });
 }
 }  // namespace
 
@@ -192,10 +111,7 @@ std::optional<ChartImageFormat> ChartImageFormatOf(const QString& path) {
     return std::nullopt;
 }
 
-QSize FigurePixelSize(const QWidget& chart, const FigureSize& size) {
-    if (size.IsChartsOwn()) return chart.size();
-    return {FigurePixels(size.width, size.unit), FigurePixels(size.height, size.unit)};
-}
+QSize FigurePixelSize(const QWidget& chart, const FigureSize& size) { return PicturePixelSize(chart.size(), size); }
 
 QByteArray RenderChartImage(QWidget& chart, ChartImageFormat format, const FigureSize& size) {
     const FigureLayout layout(chart, FigurePixelSize(chart, size));

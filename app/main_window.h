@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "algorithms/independent_set.h"
+#include "app/drawing_part_box.h"
 #include "app/error_box.h"
 #include "app/file_dialogs.h"
 #include "network/graph.h"
@@ -55,6 +56,8 @@ public:
     const nexorin::Graph& NetworkInMemory() const { return graph_; }
     FileDialogs& Dialogs() { return dialogs_; }
     ErrorBox& ErrorMessageBox() { return errorBox_; }
+    // What Draw Network asks about a network too large to draw whole.
+    DrawingPartBox& DrawingPartQuestion() { return drawingPartBox_; }
 
     // Runs one command: busy cursor while it works, and any error that
     // leaves it shown in the error box. The window stays usable afterwards.
@@ -68,6 +71,7 @@ public slots:
     void acClearOutputExecute();
     void acCreateNetworkFromInputExecute();
     void acShowDegreeStatisticsExecute();
+    void acDrawNetworkExecute();
     void acSaveNetworkExecute();
     void acOpenNetworkExecute();
     void acSaveNetworkAsExecute();
@@ -150,6 +154,7 @@ private:
     nexorin::Graph graph_;
     FileDialogs dialogs_;
     ErrorBox errorBox_;
+    DrawingPartBox drawingPartBox_;
     TFAbout* about_ = nullptr;
 
     // Controls; each carries its name (seSeed, cbEvolutional, ...) in objectName, which the tests look up.
@@ -215,6 +220,7 @@ private:
     QAction* acMaximalIndependentSet_ = nullptr;
     QAction* acCreateNetworkFromInput_ = nullptr;
     QAction* acShowDegreeStatistics_ = nullptr;
+    QAction* acDrawNetwork_ = nullptr;
     QAction* acSaveNetwork_ = nullptr;
     QAction* acOpenNetwork_ = nullptr;
     QAction* acSaveNetworkAs_ = nullptr;

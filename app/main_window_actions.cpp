@@ -80,6 +80,7 @@ void TFMain::CreateActions() {
                                            &TFMain::acCreateNetworkFromInputExecute);
     acShowDegreeStatistics_ =
         MakeAction("acShowDegreeStatistics", "Show Degree Statistics", "", "", &TFMain::acShowDegreeStatisticsExecute);
+    acDrawNetwork_ = MakeAction("acDrawNetwork", "Draw Network", "", "", &TFMain::acDrawNetworkExecute);
     acSaveNetwork_ = MakeAction("acSaveNetwork", "Save Network to File", "", "", &TFMain::acSaveNetworkExecute);
     acOpenNetwork_ =
         MakeAction("acOpenNetwork", "Open Network\u2026", "",
@@ -152,6 +153,7 @@ void TFMain::CreateMenus() {
     AddItem(graph, "piLoadNetwork", acCreateNetworkFromInput_);
     AddItem(graph, "piShowDegreeStatistics", acShowDegreeStatistics_);
     CreateDegreeKindMenu(graph);
+    AddItem(graph, "piDrawNetwork", acDrawNetwork_);
     AddItem(graph, "piSaveNetwork", acSaveNetwork_);
     AddSeparator(graph, "N2");
     AddItem(graph, "piCreateRandomGraph", acCreateRandomGraph_);

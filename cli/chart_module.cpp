@@ -1,13 +1,12 @@
 // nexorin-cli-charts.so: the window's own chart code, drawing offscreen for
-// nexorin-cli's --export, --degree-chart-image and --age-chart-image.
+// nexorin-cli's --export, --degree-chart-image and --age-chart-image (the
+// network drawing's entry is in drawing_module.cpp).
 
 #include "cli/chart_module.h"
 
-#include <QApplication>
 #include <QChart>
 #include <QStringList>
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "app/chart_view.h"
 #include "app/console_text_codec.h"
 #include "app/fonts.h"
+#include "cli/offscreen_qt.h"
 #include "network/errors.h"
 #include "network/graph.h"
 #include "stats/chart_points.h"
@@ -26,35 +26,6 @@
 namespace nexorin::cli {
 
 namespace {
-
-// Qt's notes about the offscreen platform and fonts would mix with the
-// console lines on standard error; the charts report through their errors.
-class QuietQtMessages {
-public:
-    QuietQtMessages() : previous_(qInstallMessageHandler(&Handle)) {}
-    ~QuietQtMessages() { qInstallMessageHandler(previous_); }
-    QuietQtMessages(const QuietQtMessages&) = delete;
-    QuietQtMessages& operator=(const QuietQtMessages&) = delete;
-
-private:
-    static void Handle(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
-        if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
-    }
-    QtMessageHandler previous_;
-};
-
-// A QApplication on the offscreen platform, for as long as the drawing needs
-// one. The charts are only ever drawn into files, so whatever platform the
-// environment names (perhaps one without a display, on which Qt aborts) is
-// not used.
-std::unique_ptr<QApplication> OffscreenApplication() {
-    if (QCoreApplication::instance() != nullptr) return nullptr;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "nexorin-cli";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QApplication>(argc, argv);
-}
 
 // A chart view as the window has it, at the fixed size and without the axis
 // animation, so the picture shows the final axes at once.

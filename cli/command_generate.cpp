@@ -10,6 +10,7 @@
 
 #include "cli/cli_support.h"
 #include "cli/commands.h"
+#include "cli/drawing_option.h"
 #include "cli/network_outputs.h"
 #include "cli/setting_checks.h"
 #include "generators/generator_commands.h"
@@ -31,12 +32,19 @@ struct GenerateOptions {
     bool allAtOnce = false;
     std::string output;
     NetworkOutputOptions outputs;
+#ifdef NEXORIN_CLI_EXPORT
+    DrawingOptions drawing;
+#endif
 };
 
 void WriteResults(const GenerateOptions& options, const Graph& graph, const GeneratorOutcome& outcome) {
     const AppendLine print = PrintLinesTo(stderr);
     for (const std::string& line : outcome.consoleLines) print(line);
     WriteNetworkOutput(options.output, graph);
+#ifdef NEXORIN_CLI_EXPORT
+    // Before the other outputs, which end with the fit's error when there is no fit.
+    DrawIfAsked(options.drawing, graph, "--drawing-part");
+#endif
     WriteNetworkOutputs(options.outputs, graph, outcome.chartTitle);
 }
 
@@ -62,22 +70,34 @@ const CLI::Validator kFiniteNumber(
     },
     "", "FINITE");
 
-void AddCommonOptions(CLI::App& model, GenerateOptions& options) {
+void AddCommonOptions(CLI::App& model, GenerateOptions& options, bool spatial = false) {
     model.add_option("--seed", options.seed, "Randomization seed (default 1)")->check(WithinLimits(kSeedLimits));
     model.add_option("--vertices", options.vertices, "Number of vertices (default 500)")
         ->check(WithinLimits(kVertexLimits));
     model.add_option("--avg-edges", options.avgEdges, "Average number of edges (default 6)")
         ->check(WithinLimits(kAvgEdgeLimits));
-    model.add_option("-o,--output", options.output, "Write the network here instead of standard output");
+    model.add_option(
+        "-o,--output", options.output,
+        "Write the network here instead of standard output, in the format its extension names (as read -o: .net Pajek, "
+        ".graphml, .gml, .mtx, .edges, .txt, .tsv, .csv, each compressed by a further .gz, .bz2, .xz or .zst)");
     AddNetworkOutputOptions(model, options.outputs);
+#ifdef NEXORIN_CLI_EXPORT
+    AddDrawingOptions(model, options.drawing, spatial);
+#else
+    (void)spatial;
+#endif
     for (const char* name : {"--seed", "--vertices", "--avg-edges", "--smooth"}) {
         model.get_option(name)->transform(kWholeNumber);  // first of its checks
     }
 }
 
+// The drawing's sizes are checked here too, before anything is generated.
 void CheckEdgeBudget(const GenerateOptions& options) {
     const std::string problem = EdgeBudgetProblem(options.vertices, options.avgEdges);
     if (!problem.empty()) throw CLI::ValidationError(std::string(kEdgeBudgetOption), problem);
+#ifdef NEXORIN_CLI_EXPORT
+    CheckDrawingSize(options.drawing, "--drawing-size", "--drawing-dpi");
+#endif
 }
 
 GeneratorSettings Settings(const GenerateOptions& options) {
@@ -114,7 +134,7 @@ void AddGenerateCommand(CLI::App& app) {
     });
 
     CLI::App* biological = generate->add_subcommand("biological", "Spatial network bound within a cutoff radius");
-    AddCommonOptions(*biological, *options);
+    AddCommonOptions(*biological, *options, /*spatial=*/true);
     biological->add_option("--metric", options->metric, "Distance metric: 2d or 3d (default 2d)")
         ->check(OneOf(kMetricNames));
     biological->add_option("--cutoff", options->cutoff, "Probability cutoff: uniform or linear (default uniform)")

@@ -29,8 +29,8 @@ void AddReadCommand(CLI::App& app) {
         "file and the line.");
     read->add_option("FILE", options->input, "Network file to read")->required();
     read->add_option("-o,--output", options->output,
-                     "Write the network here instead of standard output: .graphml, .gml, .mtx, .edges, .tsv or .csv "
-                     "write those formats, anything else (.net, .txt) Pajek; a further .gz, .bz2, .xz or .zst "
+                     "Write the network here instead of standard output: .graphml, .gml, .mtx, .edges, .txt, .tsv or "
+                     ".csv write those formats, anything else (.net, .dat) Pajek; a further .gz, .bz2, .xz or .zst "
                      "compresses");
     AddFormatOption(*read, options->format);
     read->callback([options] {

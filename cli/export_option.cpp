@@ -1,15 +1,13 @@
 #include "cli/export_option.h"
 
-#include <dlfcn.h>
-#include <unistd.h>
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <cctype>
-#include <climits>
 #include <string>
 #include <vector>
 
+#include "cli/chart_module_loader.h"
 #include "network/errors.h"
 
 namespace nexorin::cli {
@@ -36,37 +34,6 @@ const CLI::Validator kImageFile(
         return HasImageExtension(path) ? std::string() : "the file name must end in .svg, .pdf, .png or .wmf";
     },
     "FILE");
-
-// The directory holding the running program, with a trailing slash.
-std::string ProgramDirectory() {
-    std::vector<char> buffer(PATH_MAX + 1);
-    const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
-    if (length <= 0) return {};
-    const std::string path(buffer.data(), static_cast<std::size_t>(length));
-    return path.substr(0, path.rfind('/') + 1);
-}
-
-// The chart module beside the program (the build tree) or in the library
-// module directory of an installation (<prefix>/bin and <prefix>/NEXORIN_MODULE_DIR).
-DrawChartsFunction LoadChartModule() {
-    static DrawChartsFunction loaded = [] {
-        const std::string directory = ProgramDirectory();
-        std::string problems;
-        for (const std::string& candidate :
-             {directory + kChartModuleFile, directory + "../" NEXORIN_MODULE_DIR "/" + kChartModuleFile}) {
-            void* module = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
-            if (module == nullptr) {
-                const char* reason = dlerror();
-                problems += std::string("\n  ") + (reason != nullptr ? reason : candidate);
-                continue;
-            }
-            if (void* entry = dlsym(module, kChartModuleEntry)) return reinterpret_cast<DrawChartsFunction>(entry);
-            problems += "\n  " + candidate + ": no entry point " + kChartModuleEntry;
-        }
-        throw Error(std::string("Cannot load the chart module ") + kChartModuleFile + ":" + problems);
-    }();
-    return loaded;
-}
 
 }  // namespace
 
@@ -128,7 +95,8 @@ void ExportIfAsked(const ExportOptions& options, const Graph& graph, const std::
     request.imageSize = options.imageSize.size;
     request.fit = fit;
     std::string error;
-    if (!LoadChartModule()(request, &error)) throw Error(error);
+    static const auto draw = reinterpret_cast<DrawChartsFunction>(ChartModuleEntry(kChartModuleEntry));
+    if (!draw(request, &error)) throw Error(error);
 }
 
 }  // namespace nexorin::cli

@@ -6,7 +6,8 @@
 
 namespace nexorin::cli {
 
-void AddFigureSizeOptions(CLI::App& command, FigureSizeOptions& options, const std::string& what) {
+void AddFigureSizeOptions(CLI::App& command, FigureSizeOptions& options, const std::string& what,
+                          const std::string& sizeOption, const std::string& dpiOption) {
     const CLI::Validator readable(
         [](std::string& text) {
             try {
@@ -19,7 +20,7 @@ void AddFigureSizeOptions(CLI::App& command, FigureSizeOptions& options, const s
         "SIZE");
     command
         .add_option_function<std::string>(
-            "--image-size",
+            sizeOption,
             [&options](const std::string& text) {
                 const int dpi = options.size.pngDpi;
                 options.size = ParseFigureSize(text);
@@ -32,7 +33,7 @@ void AddFigureSizeOptions(CLI::App& command, FigureSizeOptions& options, const s
         ->check(readable);
     command
         .add_option_function<int>(
-            "--dpi",
+            dpiOption,
             [&options](int dpi) {
                 options.size.pngDpi = dpi;
                 options.dpiGiven = true;

@@ -21,7 +21,10 @@ struct FigureSizeOptions {
 };
 
 // Adds both options; a bad size or resolution is a usage error naming it.
-// what names the pictures in the help ("the chart images").
-void AddFigureSizeOptions(CLI::App& command, FigureSizeOptions& options, const std::string& what);
+// what names the pictures in the help ("the chart images"); a command with
+// pictures of two kinds names the second kind's options otherwise
+// ("--drawing-size", "--drawing-dpi").
+void AddFigureSizeOptions(CLI::App& command, FigureSizeOptions& options, const std::string& what,
+                          const std::string& sizeOption = "--image-size", const std::string& dpiOption = "--dpi");
 
 }  // namespace nexorin::cli

@@ -25,6 +25,9 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     nexorin::cli::AddAlgorithmCommands(app);
     nexorin::cli::AddGenerateCommand(app);
     nexorin::cli::AddStatsCommand(app);
+#ifdef NEXORIN_CLI_EXPORT
+    nexorin::cli::AddDrawCommand(app);
+#endif
 
     try {
         app.parse(argc, argv);

@@ -80,10 +80,10 @@ set(CPACK_DEBIAN_NEXORIN_DESCRIPTION
 "build networks from seeded models and study their degrees
 Nexorin generates networks reproducibly from a seed: uniform random graphs,
 growing networks with or without preferential attachment, and a spatial
-model. It shows their degree tables and smoothed degree charts, reads and
-writes Pajek files, edge lists, Matrix Market, GraphML and GML (compressed
-with gzip, bzip2, xz or zstd or not) and exports the charts as Windows
-metafiles.
+model. It shows their degree tables and smoothed degree charts, draws the
+networks themselves, reads and writes Pajek files, edge lists, Matrix
+Market, GraphML and GML (compressed with gzip, bzip2, xz or zstd or not) and
+exports the charts as Windows metafiles.
 
 The command-line companion nexorin-cli makes every command scriptable.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -93,8 +93,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SOURCE nexorin)
 # The window and charts are laid out for Arial; Liberation Sans has its
 # metrics, where DejaVu Sans, the usual fallback, is wider. dpkg-shlibdeps
-# adds the libraries behind this, libarchive13 (compressed network files)
-# and libexpat1 (GraphML) among them.
+# adds the libraries behind this, libarchive13 (compressed network files),
+# libexpat1 (GraphML) and libigraph3 (the layouts the window and the command
+# line's drawing module place networks with) among them.
 set(CPACK_DEBIAN_NEXORIN_PACKAGE_DEPENDS "fonts-liberation2")
 if(NEXORIN_BUILD_PYTHON)
   list(APPEND CPACK_COMPONENTS_ALL python)

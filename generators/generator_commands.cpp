@@ -37,6 +37,8 @@ GeneratorOutcome CreateBiologicalGraph(Graph& graph, std::int32_t vertexCount, c
     outcome.consoleLines.push_back(InitializedLine(vertexCount));
     RandomSource source;
     const std::string message = BuildBiologicalGraph(graph, options, source);
+    // Every vertex has x, y and z, but a 2D network's distances use x and y only.
+    graph.placedDimensions = options.metric == DistanceMetric::Euclid3D ? 3 : 2;
     outcome.consoleLines.push_back(message);
     outcome.statusText = message;
     outcome.chartTitle = BiologicalGraphTitle(vertexCount, options);

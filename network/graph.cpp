@@ -29,6 +29,7 @@ void Graph::Initialize(std::int32_t n) {
     vertexCount = n;
     pairMeaning = PairMeaning::kStoredBothWays;
     listedPairs = 0;
+    placedDimensions = 0;
 }
 
 void Graph::ReserveEntries(std::int64_t count) {

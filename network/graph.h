@@ -42,6 +42,10 @@ struct Graph {
     // generated network's: kStoredBothWays and 0.
     PairMeaning pairMeaning = PairMeaning::kStoredBothWays;
     std::int64_t listedPairs = 0;
+    // 2 or 3 when the vertices stand at their coordinates in that many
+    // dimensions (the biological generator's networks), so a drawing puts
+    // them there; 0 otherwise. Initialize resets it to 0.
+    std::int32_t placedDimensions = 0;
 
     Graph() = default;
     Graph(const Graph&) = delete;

@@ -122,7 +122,10 @@ NetworkInput NetworkInputOf(const Graph& graph) {
     return input;
 }
 
-NetworkFormat WrittenFormatOfPath(std::string_view path) { return FormatOfPath(path).value_or(NetworkFormat::kPajek); }
+NetworkFormat WrittenFormatOfPath(std::string_view path) {
+    if (FormatSuffixOfPath(path) == ".txt") return NetworkFormat::kEdgeList;
+    return FormatOfPath(path).value_or(NetworkFormat::kPajek);
+}
 
 namespace {
 
@@ -137,14 +140,12 @@ void WriteFormat(const Graph& graph, std::string_view name, const PajekSink& sin
             });
             return;
         case NetworkFormat::kEdgeList: {
-            std::string_view stem = name;
-            if (CompressionOfPath(stem) != Compression::kNone) stem = stem.substr(0, stem.find_last_of('.'));
             EdgeListStyle style;
-            const std::string_view suffix = stem.substr(std::min(stem.size(), stem.find_last_of('.')));
-            if (suffix.size() == 4 && (suffix[1] | 0x20) == 'c') {
+            const std::string suffix = FormatSuffixOfPath(name);
+            if (suffix == ".csv") {
                 style.separator = ',';
                 style.header = true;
-            } else if (suffix.size() == 4 && (suffix[1] | 0x20) == 't') {
+            } else if (suffix == ".tsv") {
                 style.separator = '\t';
             }
             WriteEdgeList(graph, sink, style);

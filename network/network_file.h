@@ -60,8 +60,9 @@ std::string ReadDecompressedFile(const std::string& path);
 NetworkInput NetworkInputOf(const Graph& graph);
 
 // The format a path to write names by its extension (after a compression
-// suffix): ".graphml", ".gml", ".mtx", ".edges", ".tsv", ".csv" those formats;
-// anything else, ".net" and ".txt" included, Pajek.
+// suffix): ".graphml", ".gml", ".mtx" those formats; ".edges", ".edgelist",
+// ".el", ".tsv", ".csv" and ".txt" an edge list; anything else, ".net"
+// included, Pajek. (A ".txt" file read is told by its content.)
 NetworkFormat WrittenFormatOfPath(std::string_view path);
 
 // Streams the network to the format and compression its path's extension

@@ -65,9 +65,14 @@ Compression CompressionOfPath(std::string_view path) {
     return Compression::kNone;
 }
 
-std::optional<NetworkFormat> FormatOfPath(std::string_view path) {
+std::string FormatSuffixOfPath(std::string_view path) {
     std::string suffix = Suffix(path);
-    if (CompressionOfPath(path) != Compression::kNone) suffix = Suffix(WithoutSuffix(path, suffix.size()));
+    if (CompressionOfPath(path) == Compression::kNone) return suffix;
+    return Suffix(WithoutSuffix(path, suffix.size()));
+}
+
+std::optional<NetworkFormat> FormatOfPath(std::string_view path) {
+    const std::string suffix = FormatSuffixOfPath(path);
     if (suffix == ".net" || suffix == ".paj") return NetworkFormat::kPajek;
     if (suffix == ".edges" || suffix == ".edgelist" || suffix == ".el" || suffix == ".tsv" || suffix == ".csv") {
         return NetworkFormat::kEdgeList;

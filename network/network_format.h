@@ -17,6 +17,11 @@ enum class Compression { kNone, kGzip, kBzip2, kXz, kZstd };
 // The compression a path's last suffix names (".gz", ".bz2", ".xz", ".zst").
 Compression CompressionOfPath(std::string_view path);
 
+// The extension that names the format: the last suffix after any
+// compression suffix, with its dot, in lower case ("net.TSV.gz" gives
+// ".tsv"); empty when there is none.
+std::string FormatSuffixOfPath(std::string_view path);
+
 // The format the path's extension names, after any compression suffix, any
 // case: ".net", ".paj" Pajek; ".edges", ".edgelist", ".el", ".tsv", ".csv"
 // an edge list; ".mtx", ".mm" Matrix Market; ".graphml" GraphML; ".gml" GML.

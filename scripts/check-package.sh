@@ -27,7 +27,7 @@ done
 [ "$(dpkg-deb -f "$deb" Package)" = nexorin ] || fail "wrong package name"
 [ "$(dpkg-deb -f "$deb" Architecture)" = amd64 ] || fail "wrong architecture"
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6widgets6 libqt6charts6 libc6 libstdc++6 fonts-liberation2 libarchive13 libexpat1; do
+for lib in libqt6widgets6 libqt6charts6 libc6 libstdc++6 fonts-liberation2 libarchive13 libexpat1 libigraph3; do
   grep -q "$lib" <<< "$depends" || fail "Depends lacks $lib: $depends"
 done
 
@@ -41,6 +41,9 @@ zcat "$tmp/usr/share/man/man1/nexorin-cli.1.gz" | grep -q 'generate' || fail "ma
 # The installed command line finds its chart module where the package puts it.
 "$tmp/usr/bin/nexorin-cli" generate random --vertices 50 -o "$tmp/net.net" --degree-chart-image "$tmp/degree.png" 2> /dev/null
 file "$tmp/degree.png" | grep -q 'PNG image' || fail "the installed nexorin-cli drew no chart image"
+# ... and its drawing, laid out by the packaged igraph.
+"$tmp/usr/bin/nexorin-cli" draw "$tmp/net.net" -o "$tmp/drawing.png" 2> /dev/null
+file "$tmp/drawing.png" | grep -q 'PNG image' || fail "the installed nexorin-cli drew no drawing"
 
 # lintian's errors fail the check; warnings are shown.
 lintian_clean() {

@@ -7,10 +7,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "${1:-}" = "--product" ]; then
-  folders=(network generators stats algorithms app wmf cli python)
+  folders=(network generators stats algorithms drawing app wmf cli python)
   patterns=(-name '*.cpp')
 else
-  folders=(network generators stats algorithms app wmf cli python tests bench fuzz)
+  folders=(network generators stats algorithms drawing app wmf cli python tests bench fuzz)
   patterns=(-name '*.cpp' -o -name '*.h')
 fi
 existing=()

@@ -289,6 +289,7 @@ private slots:
         row("acMaximalIndependentSet", "Maximal Independent Set", "Algorithms", "Maximal Independent Set");
         row("acCreateNetworkFromInput", "Create Network From Input", "", "");
         row("acShowDegreeStatistics", "Show Degree Statistics", "", "");
+        row("acDrawNetwork", "Draw Network", "", "");
         row("acSaveNetwork", "Save Network to File", "", "");
         row("acCreateRandomGraph", "Create Random Graph", "", "");
         row("acCreateScaleFreeGraph", "Create Scale-Free Network", "", "");
@@ -327,20 +328,16 @@ private slots:
             << QStringList{
                    "Load Data File", "Save Data File", "", "Open Network\u2026", "Save Network As\u2026", "", "Quit"};
         QTest::newRow("Graph") << "piGraph"
-                               << "&Graph"
-                               << QStringList{"piLoadNetwork",
-                                              "piShowDegreeStatistics",
-                                              "piDegreeOfArcsItem",
-                                              "piSaveNetwork",
-                                              "N2",
-                                              "piCreateRandomGraph",
-                                              "piCreateScaleFreeNetwork",
-                                              "piCreateBiologicalGraph",
-                                              "N3",
-                                              "ExportChartandPajekFile1"}
+                               << "&Graph" << QStringList{"piLoadNetwork",           "piShowDegreeStatistics",
+                                                          "piDegreeOfArcsItem",      "piDrawNetwork",
+                                                          "piSaveNetwork",           "N2",
+                                                          "piCreateRandomGraph",     "piCreateScaleFreeNetwork",
+                                                          "piCreateBiologicalGraph", "N3",
+                                                          "ExportChartandPajekFile1"}
                                << QStringList{"Create Network From Input",
                                               "Show Degree Statistics",
                                               "Degree of Arcs",
+                                              "Draw Network",
                                               "Save Network to File",
                                               "",
                                               "Create Random Graph",

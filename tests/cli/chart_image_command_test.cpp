@@ -145,7 +145,7 @@ TEST(CliChartImage, EachFormatByItsExtension) {
     for (const bool linear : {false, true}) {
         SCOPED_TRACE(linear ? "linear" : "logarithmic");
         std::vector<std::string> args = {"generate",          "scale-free",        "-o",
-                                         dir + "/net.txt",    "--degree-chart",    dir + "/degree.txt",
+                                         dir + "/net.net",    "--degree-chart",    dir + "/degree.txt",
                                          "--age-chart",       dir + "/age.txt",    "--degree-chart-image",
                                          dir + "/degree.svg", "--age-chart-image", dir + "/age.SVG"};
         if (linear) args.push_back("--linear");
@@ -157,7 +157,7 @@ TEST(CliChartImage, EachFormatByItsExtension) {
         EXPECT_EQ(ReadSvgChart(ReadFile(dir + "/age.SVG")).redVertices,
                   DrawnPoints(ReadFile(dir + "/age.txt"), !linear));
 
-        r = RunCli({"generate", "scale-free", "-o", dir + "/net.txt", "--degree-chart-image", dir + "/degree.pdf",
+        r = RunCli({"generate", "scale-free", "-o", dir + "/net.net", "--degree-chart-image", dir + "/degree.pdf",
                     "--age-chart-image", dir + "/age.png", "--age-chart", dir + "/age.txt"});
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(ReadFile(dir + "/degree.pdf").substr(0, 5), "%PDF-");
@@ -168,7 +168,7 @@ TEST(CliChartImage, EachFormatByItsExtension) {
         EXPECT_EQ(PngSize(ReadFile(dir + "/age.png")), std::make_pair(2000, 1400));
     }
 
-    const CliResult r = RunCli({"generate", "random", "-o", dir + "/net.txt", "--age-chart-image", dir + "/age.wmf"});
+    const CliResult r = RunCli({"generate", "random", "-o", dir + "/net.net", "--age-chart-image", dir + "/age.wmf"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(wmf::test_support::CheckMetafile(ReadFile(dir + "/age.wmf")).problems.empty());
     fs::remove_all(dir);
@@ -205,7 +205,7 @@ int PngDotsPerMetre(const std::string& png) {
 TEST(CliChartImage, ImageSizeAndResolution) {
     const std::string dir = MakeTempDir("cli-chart-image-size");
     const CliResult r =
-        RunCli({"generate", "scale-free", "-o", dir + "/net.txt", "--degree-chart-image", dir + "/degree.png",
+        RunCli({"generate", "scale-free", "-o", dir + "/net.net", "--degree-chart-image", dir + "/degree.png",
                 "--age-chart-image", dir + "/age.svg", "--image-size", "85x60mm", "--dpi", "300"});
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string png = ReadFile(dir + "/degree.png");
@@ -216,7 +216,7 @@ TEST(CliChartImage, ImageSizeAndResolution) {
     EXPECT_GT(ReadSvgChart(svg).redVertices, 200u);  // the age line, by its envelope at this width
 
     // In pixels, and a PDF of that size at the screen's 96 to the inch.
-    ASSERT_EQ(RunCli({"generate", "random", "-o", dir + "/net.txt", "--degree-chart-image", dir + "/degree.pdf",
+    ASSERT_EQ(RunCli({"generate", "random", "-o", dir + "/net.net", "--degree-chart-image", dir + "/degree.pdf",
                       "--age-chart-image", dir + "/age.png", "--image-size", "600x400px"})
                   .status,
               0);
@@ -258,7 +258,7 @@ TEST(CliChartImage, BadImageSizeIsAUsageError) {
 TEST(CliChartImage, FitDrawnWithItsLegend) {
     const std::string dir = MakeTempDir("cli-chart-image-fit");
     const CliResult r = RunCli({"generate", "scale-free", "--vertices", "2000", "--avg-edges", "3", "-o",
-                                dir + "/net.txt", "--fit", "--degree-chart-image", dir + "/degree.svg"});
+                                dir + "/net.net", "--fit", "--degree-chart-image", dir + "/degree.svg"});
     ASSERT_EQ(r.status, 0) << r.err;
     std::istringstream row(r.out.substr(r.out.find('\n') + 1));
     double alpha = 0, error = 0, ks = 0;
@@ -276,7 +276,7 @@ TEST(CliChartImage, FitDrawnWithItsLegend) {
     EXPECT_NE(svg.find("stroke=\"#0000a0\""), std::string::npos);
 
     // Without --fit, nothing of it.
-    ASSERT_EQ(RunCli({"generate", "scale-free", "--vertices", "2000", "--avg-edges", "3", "-o", dir + "/net.txt",
+    ASSERT_EQ(RunCli({"generate", "scale-free", "--vertices", "2000", "--avg-edges", "3", "-o", dir + "/net.net",
                       "--degree-chart-image", dir + "/plain.svg"})
                   .status,
               0);

@@ -80,7 +80,7 @@ TEST(CliExport, EveryGeneratorWritesBothChartsAndTheNetwork) {
         args.insert(args.end(), c.args.begin(), c.args.end());
         std::vector<std::string> plain = args;
         for (const char* extra :
-             {"--export", "-o", "net.txt", "--degree-chart", "degree.txt", "--age-chart", "age.txt"})
+             {"--export", "-o", "net.net", "--degree-chart", "degree.txt", "--age-chart", "age.txt"})
             args.push_back(extra);
         const CliResult r = RunCli(args, dir);
         ASSERT_EQ(r.status, 0) << r.err;
@@ -94,7 +94,7 @@ TEST(CliExport, EveryGeneratorWritesBothChartsAndTheNetwork) {
         const std::string stem = dir + "/data/" + c.title;
         EXPECT_EQ(Entries(dir + "/data"),
                   (std::vector<std::string>{c.title + ".net", c.title + ".wmf", c.title + "_age.wmf"}));
-        EXPECT_EQ(ReadFile(stem + ".net"), ReadFile(dir + "/net.txt"));
+        EXPECT_EQ(ReadFile(stem + ".net"), ReadFile(dir + "/net.net"));
         CheckChartFile(stem + ".wmf", DrawnPoints(ReadFile(dir + "/degree.txt"), c.logarithmic), c.title);
         CheckChartFile(stem + "_age.wmf", DrawnPoints(ReadFile(dir + "/age.txt"), c.logarithmic), "");
         EXPECT_FALSE(DrawWithWmf2Svg(stem + "_age.wmf").HasText(c.title));
@@ -127,7 +127,7 @@ TEST(CliExport, AFileThatCannotBeCreatedStopsTheExportThere) {
         SCOPED_TRACE(suffixes[failing]);
         const std::string dir = MakeTempDir("cli-export-fail");
         fs::create_directories(dir + "/data/" + kRandomTitle + suffixes[failing]);
-        const CliResult r = RunCli({"generate", "random", "--export", "-o", "net.txt"}, dir);
+        const CliResult r = RunCli({"generate", "random", "--export", "-o", "net.net"}, dir);
         EXPECT_EQ(r.status, 1);
         ExpectCannotCreate(LastLine(r.err), "data/" + kRandomTitle + suffixes[failing], true);
         for (std::size_t i = 0; i < suffixes.size(); ++i) {
@@ -185,7 +185,7 @@ TEST(CliExport, IgnoresThePlatformTheEnvironmentNames) {
     const std::string savedPlatform = platform != nullptr ? platform : "";
     ::unsetenv("DISPLAY");
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-    const CliResult r = RunCli({"generate", "random", "--export", "-o", "net.txt"}, dir);
+    const CliResult r = RunCli({"generate", "random", "--export", "-o", "net.net"}, dir);
     if (display != nullptr) ::setenv("DISPLAY", savedDisplay.c_str(), 1);
     if (platform != nullptr) ::setenv("QT_QPA_PLATFORM", savedPlatform.c_str(), 1);
     if (platform == nullptr) ::unsetenv("QT_QPA_PLATFORM");

@@ -49,9 +49,12 @@ TEST(CliNetworkFormats, EveryFormatAndCompressionReadsBackToTheSamePajekFile) {
         csv.out,
         "*Vertices 4\r\n1 \"0\"\r\n2 \"1\"\r\n3 \"2\"\r\n4 \"3\"\r\n*Edges\r\n1 2\r\n2 1\r\n2 3\r\n3 3\r\n4 1\r\n");
     EXPECT_EQ(csv.err, "line 1 read as a header row\n1 repeated pair merged; 1 self-loop not counted in degrees\n");
-    // .txt and names without a known extension write Pajek, as ever.
+    // .txt writes an edge list, separated by blanks; a name without a known
+    // extension writes Pajek, as ever.
     ASSERT_EQ(RunCli({"read", dir + "/in.net", "-o", dir + "/net.txt"}).status, 0);
-    EXPECT_EQ(ReadFile(dir + "/net.txt"), kPajek);
+    EXPECT_EQ(ReadFile(dir + "/net.txt"), "0 1\n1 0\n1 2\n2 2\n3 0\n");
+    ASSERT_EQ(RunCli({"read", dir + "/in.net", "-o", dir + "/net.dat"}).status, 0);
+    EXPECT_EQ(ReadFile(dir + "/net.dat"), kPajek);
     fs::remove_all(dir);
 }
 

@@ -55,7 +55,7 @@ TEST(NetworkFormat, ChosenByExtensionAfterTheCompressionSuffix) {
         EXPECT_EQ(FormatOfPath(c.path), c.format) << c.path;
         EXPECT_EQ(CompressionOfPath(c.path), c.compression) << c.path;
     }
-    EXPECT_EQ(WrittenFormatOfPath("a.txt"), NetworkFormat::kPajek);
+    EXPECT_EQ(WrittenFormatOfPath("a.TXT.gz"), NetworkFormat::kEdgeList);
     EXPECT_EQ(WrittenFormatOfPath("a.dat.gz"), NetworkFormat::kPajek);
     EXPECT_EQ(WrittenFormatOfPath("a.GraphML.zst"), NetworkFormat::kGraphML);
 }
