@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "generators/biological_scan.h"
+#include "network/cancellation.h"
 
 namespace nexorin {
 
@@ -112,6 +113,7 @@ void BindUniformEvolutional(Graph& graph, const BiologicalGraphOptions& options,
     const NeighbourScan scan(graph, options.metric, options.cutoffRadius);
     std::vector<std::int32_t> candidates(static_cast<std::size_t>(n));
     for (std::int32_t j = 1; j < n; ++j) {
+        ThrowIfCancelled();
         const std::int32_t count = scan.Collect(j, 0, j, -1, candidates.data(), 0);
         if (count == 0) continue;
         for (std::int32_t draw = 0; draw < options.avgEdge; ++draw) {
@@ -133,6 +135,7 @@ void BindUniformAllAtOnce(Graph& graph, const BiologicalGraphOptions& options, R
     // each pair is looked at once.
     std::vector<std::int32_t> counts(static_cast<std::size_t>(n), 0);
     for (std::int32_t j = 1; j < n; ++j) {
+        ThrowIfCancelled();
         const std::int32_t count = scan.Collect(j, 0, j, -1, candidates.data(), 0);
         counts[j] += count;
         for (std::int32_t i = 0; i < count; ++i) ++counts[candidates[i]];
@@ -141,7 +144,9 @@ void BindUniformAllAtOnce(Graph& graph, const BiologicalGraphOptions& options, R
     // The draws in their order: the centre, then a position if it has candidates.
     std::vector<std::int32_t> centres;
     std::vector<std::int32_t> positions;
+    CancellationPoll poll;
     for (std::int64_t k = 0; k < attempts; ++k) {
+        poll.Step();
         const std::int32_t a = source.RandomBelow(n);
         if (counts[a] == 0) continue;
         centres.push_back(a);
@@ -151,6 +156,7 @@ void BindUniformAllAtOnce(Graph& graph, const BiologicalGraphOptions& options, R
     const AttemptsByCentre grouped(n, centres, positions);
     for (std::int32_t a = 0; a < n; ++a) {
         if (grouped.start[a] == grouped.start[a + 1]) continue;
+        ThrowIfCancelled();
         scan.Collect(a, 0, n, a, candidates.data(), 0);
         for (std::int32_t k = grouped.start[a]; k < grouped.start[a + 1]; ++k) {
             Bind(graph, a, candidates[grouped.values[k]]);
@@ -166,6 +172,7 @@ void BindLinearEvolutional(Graph& graph, const BiologicalGraphOptions& options, 
     std::vector<std::int32_t> thresholds(static_cast<std::size_t>(n));
     std::vector<float> distances(static_cast<std::size_t>(n));
     for (std::int32_t j = 1; j < n; ++j) {
+        ThrowIfCancelled();
         const std::int32_t count = scan.Collect(j, 0, j, -1, candidates.data(), 0);
         const float total = LinearThresholds(scan, j, candidates.data(), count, thresholds.data(), distances.data());
         if (total == 0.0f) continue;
@@ -195,6 +202,7 @@ void BindLinearAllAtOnce(Graph& graph, const BiologicalGraphOptions& options, Ra
     std::vector<char> draws(static_cast<std::size_t>(n), 1);
     if (!(static_cast<double>(options.cutoffRadius) * 1000.0 >= 1.0)) {
         for (std::int32_t a = 0; a < n; ++a) {
+            ThrowIfCancelled();
             const std::int32_t count = scan.Collect(a, 0, n, -1, candidates.data(), 0);
             draws[a] = ThresholdRange(LinearThresholds(scan, a, candidates.data(), count, thresholds.data(),
                                                        distances.data())) > 0;
@@ -205,7 +213,9 @@ void BindLinearAllAtOnce(Graph& graph, const BiologicalGraphOptions& options, Ra
     // the raw value is kept and reduced once the centre's range is known.
     std::vector<std::int32_t> centres;
     std::vector<std::int32_t> raw;
+    CancellationPoll poll;
     for (std::int64_t k = 0; k < attempts; ++k) {
+        poll.Step();
         const std::int32_t a = source.RandomBelow(n);
         if (!draws[a]) continue;
         centres.push_back(a);
@@ -226,6 +236,7 @@ void BindLinearAllAtOnce(Graph& graph, const BiologicalGraphOptions& options, Ra
     if (!scan.DoubleTotalsExact()) {
         for (std::int32_t a = 0; a < n; ++a) {
             if (grouped.start[a] == grouped.start[a + 1]) continue;
+            ThrowIfCancelled();
             const std::int32_t count = scan.Collect(a, 0, n, -1, candidates.data(), 0);
             const float total =
                 LinearThresholds(scan, a, candidates.data(), count, thresholds.data(), distances.data());
@@ -244,6 +255,7 @@ void BindLinearAllAtOnce(Graph& graph, const BiologicalGraphOptions& options, Ra
     std::vector<float> otherDistances(static_cast<std::size_t>(n));
     std::size_t k = 0;
     for (; k + 1 < drawn.size(); k += 2) {
+        ThrowIfCancelled();
         const std::int32_t a = drawn[k];
         const std::int32_t b = drawn[k + 1];
         const std::int32_t countA = scan.Collect(a, 0, n, -1, candidates.data(), 0);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "generators/generator_texts.h"
+#include "network/cancellation.h"
 #include "network/errors.h"
 #include "network/huge_pages.h"
 #include "network/memory_budget.h"
@@ -138,6 +139,7 @@ void BuildScaleFreeGraph(Graph& graph, RandomSource& source, std::int32_t n, std
     std::int32_t degreeSum = 2;
 
     for (std::int32_t i = 2; i < n; ++i) {
+        ThrowIfCancelled();
         for (std::int32_t j = 0; j < m; ++j) {
             std::int32_t partner;
             if (preferential) {
