@@ -63,7 +63,7 @@ py::list Labels(const PythonNetwork& network) {
 
 std::string Representation(const PythonNetwork& network) {
     const Graph& graph = *network.graph;
-    const char* kind = graph.pairMeaning == PairMeaning::kArcs ? "arcs" : "edges";
+    const char* kind = graph.pairMeaning == PairMeaning::kArcs ? "directed" : "undirected";
     return "<nexorin.Network: " + std::to_string(graph.vertexCount) + " vertices, " + kind + ", \"" + network.title +
            "\">";
 }
