@@ -52,9 +52,7 @@ void AddFormatOption(CLI::App& command, std::string& name) {
                     "Read FILE as this format (" + FormatNames() +
                         "), whatever its name; by default its extension (after .gz, .bz2, .xz or .zst) decides, "
                         "else its first bytes")
-        ->check([](const std::string& value) {
-            return FormatNamed(value) ? std::string() : "unknown format " + value + "; known: " + FormatNames();
-        });
+        ->check([](const std::string& value) { return UnknownFormatProblem(value); });
 }
 
 std::optional<NetworkFormat> ChosenFormat(const std::string& name) {

@@ -12,15 +12,14 @@
 #include "cli/commands.h"
 #include "cli/drawing_option.h"
 #include "cli/network_outputs.h"
+#include "cli/setting_checks.h"
 #include "generators/generator_commands.h"
+#include "generators/generator_limits.h"
 #include "network/pajek_writer.h"
 
 namespace nexorin::cli {
 
 namespace {
-
-constexpr std::int32_t kMaxVertices = 10000000;
-constexpr std::int64_t kMaxDraws = 1000000000;
 
 struct GenerateOptions {
     std::int32_t seed = 1;
@@ -56,8 +55,8 @@ const CLI::Validator kWholeNumber(
         std::int64_t whole = 0;
         double real = 0;
         if (CLI::detail::lexical_cast(input, whole)) return std::string();
-        if (CLI::detail::lexical_cast(input, real)) return "Value " + input + " is not a whole number";
-        return "Value " + input + " is not a number";
+        if (CLI::detail::lexical_cast(input, real)) return NotAWholeNumberProblem(input);
+        return NotANumberProblem(input);
     },
     "", "WHOLE");
 
@@ -65,17 +64,18 @@ const CLI::Validator kWholeNumber(
 const CLI::Validator kFiniteNumber(
     [](const std::string& input) {
         double value = 0;
-        if (!CLI::detail::lexical_cast(input, value)) return "Value " + input + " is not a number";
-        if (!std::isfinite(value)) return "Value " + input + " is not a finite number";
+        if (!CLI::detail::lexical_cast(input, value)) return NotANumberProblem(input);
+        if (!std::isfinite(value)) return NotAFiniteNumberProblem(input);
         return std::string();
     },
     "", "FINITE");
 
 void AddCommonOptions(CLI::App& model, GenerateOptions& options, bool spatial = false) {
-    model.add_option("--seed", options.seed, "Randomization seed (default 1)")->check(CLI::Range(1, 10000));
+    model.add_option("--seed", options.seed, "Randomization seed (default 1)")->check(WithinLimits(kSeedLimits));
     model.add_option("--vertices", options.vertices, "Number of vertices (default 500)")
-        ->check(CLI::Range(2, kMaxVertices));
-    model.add_option("--avg-edges", options.avgEdges, "Average number of edges (default 6)")->check(CLI::Range(1, 100));
+        ->check(WithinLimits(kVertexLimits));
+    model.add_option("--avg-edges", options.avgEdges, "Average number of edges (default 6)")
+        ->check(WithinLimits(kAvgEdgeLimits));
     model.add_option(
         "-o,--output", options.output,
         "Write the network here instead of standard output, in the format its extension names (as read -o: .net Pajek, "
@@ -91,13 +91,10 @@ void AddCommonOptions(CLI::App& model, GenerateOptions& options, bool spatial = 
     }
 }
 
-// Edge and degree counts are 32-bit: n x m draws make up to 2 n m entries.
 // The drawing's sizes are checked here too, before anything is generated.
 void CheckEdgeBudget(const GenerateOptions& options) {
-    if (static_cast<std::int64_t>(options.vertices) * options.avgEdges > kMaxDraws) {
-        throw CLI::ValidationError("--vertices x --avg-edges",
-                                   "must be at most 1000000000, since edge counts are 32-bit");
-    }
+    const std::string problem = EdgeBudgetProblem(options.vertices, options.avgEdges);
+    if (!problem.empty()) throw CLI::ValidationError(std::string(kEdgeBudgetOption), problem);
 #ifdef NEXORIN_CLI_EXPORT
     CheckDrawingSize(options.drawing, "--drawing-size", "--drawing-dpi");
 #endif
@@ -139,12 +136,12 @@ void AddGenerateCommand(CLI::App& app) {
     CLI::App* biological = generate->add_subcommand("biological", "Spatial network bound within a cutoff radius");
     AddCommonOptions(*biological, *options, /*spatial=*/true);
     biological->add_option("--metric", options->metric, "Distance metric: 2d or 3d (default 2d)")
-        ->check(CLI::IsMember({"2d", "3d"}));
+        ->check(OneOf(kMetricNames));
     biological->add_option("--cutoff", options->cutoff, "Probability cutoff: uniform or linear (default uniform)")
-        ->check(CLI::IsMember({"uniform", "linear"}));
+        ->check(OneOf(kCutoffNames));
     biological->add_option("--radius", options->radius, "Cutoff radius (default 1)")
         ->check(kFiniteNumber)
-        ->check(CLI::Range(0.0, 4.0));
+        ->check(WithinLimits(kRadiusLimits));
     biological->add_flag("--all-at-once", options->allAtOnce, "Non-evolutional binding instead of evolutional");
     biological->callback([options] {
         CheckEdgeBudget(*options);

@@ -10,6 +10,7 @@
 #include "cli/cli_support.h"
 #include "cli/commands.h"
 #include "cli/network_outputs.h"
+#include "cli/setting_checks.h"
 #include "network/network_file.h"
 #include "stats/meant_degrees.h"
 
@@ -41,7 +42,7 @@ void AddStatsCommand(CLI::App& app) {
                      "For arcs (*Arcs, *Arcslist, *Matrix): count out-, in- or all (in + out) neighbours; default "
                      "all, as igraph and NetworkX count. The degree chart's title then names the kind, e.g. "
                      "\"web.net (out-degree)\". Undirected edges count at both ends whatever the kind")
-        ->check(CLI::IsMember({"out", "in", "all"}));
+        ->check(OneOf(kDegreeKindNames));
     stats->callback([options] {
         Graph graph;
         // The Pajek reader splits at CR and LF alike, so the file's line

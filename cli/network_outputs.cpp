@@ -7,12 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/setting_checks.h"
 #include "network/atomic_file.h"
 #include "network/errors.h"
 #include "network/graph.h"
 #include "stats/chart_points.h"
 #include "stats/degree_table.h"
 #include "stats/power_law_fit.h"
+#include "stats/smoothing.h"
 
 namespace nexorin::cli {
 
@@ -111,7 +113,7 @@ void PrintFit(const FitOutcome& outcome) {
 
 void AddNetworkOutputOptions(CLI::App& command, NetworkOutputOptions& options) {
     command.add_option("--smooth", options.smooth, "Half-width of the charts' moving average (default 3)")
-        ->check(CLI::Range(0, 100));
+        ->check(WithinLimits(kSmoothingLimits));
     command.add_option("--table", options.table, "Write the degree table here, tab-separated");
     command.add_option("--degree-chart", options.degreeChart, "Write the degree/frequency chart's points here");
     command.add_option("--age-chart", options.ageChart, "Write the age/degree chart's points here");

@@ -1,4 +1,5 @@
-# Installation layout and the Debian package (cpack -G DEB).
+# Installation layout and the Debian packages (cpack -G DEB): nexorin, the
+# window and the command line, and python3-nexorin, the Python module.
 
 include(GNUInstallDirs)
 
@@ -61,13 +62,23 @@ add_custom_command(
 add_custom_target(package_changelog ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz DESTINATION ${doc_dir})
 
+if(NEXORIN_BUILD_PYTHON)
+  # Debian wants the licence and the change log of every binary package.
+  install(FILES ${packaging}/copyright ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/python3-nexorin COMPONENT python)
+endif()
+
 set(CPACK_GENERATOR DEB)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL nexorin)
 set(CPACK_PACKAGE_NAME nexorin)
 set(CPACK_PACKAGE_VENDOR "Nexorin developers")
 set(CPACK_PACKAGE_CONTACT "Nexorin developers <maintainers@users.noreply.c-seed-6dae352e.example>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "build networks from seeded models and study their degrees")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-"Nexorin generates networks reproducibly from a seed: uniform random graphs,
+# Each package's first line is its summary.
+set(CPACK_DEBIAN_NEXORIN_PACKAGE_NAME nexorin)
+set(CPACK_DEBIAN_NEXORIN_DESCRIPTION
+"build networks from seeded models and study their degrees
+Nexorin generates networks reproducibly from a seed: uniform random graphs,
 growing networks with or without preferential attachment, and a spatial
 model. It shows their degree tables and smoothed degree charts, draws the
 networks themselves, reads and writes Pajek files, edge lists, Matrix
@@ -79,12 +90,31 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SOURCE nexorin)
 # The window and charts are laid out for Arial; Liberation Sans has its
 # metrics, where DejaVu Sans, the usual fallback, is wider. dpkg-shlibdeps
 # adds the libraries behind this, libarchive13 (compressed network files),
 # libexpat1 (GraphML) and libigraph3 (the layouts the window and the command
 # line's drawing module place networks with) among them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+set(CPACK_DEBIAN_NEXORIN_PACKAGE_DEPENDS "fonts-liberation2")
+if(NEXORIN_BUILD_PYTHON)
+  list(APPEND CPACK_COMPONENTS_ALL python)
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-nexorin)
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
+  set(CPACK_DEBIAN_PYTHON_DESCRIPTION
+"Nexorin's network models and statistics for Python 3
+The Python module nexorin makes Nexorin's seeded networks (uniform random
+graphs, growing networks with or without preferential attachment, and a
+spatial model) bit for bit as the Nexorin window and nexorin-cli make them,
+and gives their degrees, degree tables, smoothed charts and power-law fit as
+NumPy arrays, four classic graph algorithms, conversions to igraph and
+NetworkX, and ensembles of networks over many seeds on the local cores or a
+Dask cluster.")
+  # The extension is built for this Python's ABI (its name says 3.11);
+  # dpkg-shlibdeps adds the libraries it links.
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS "python3 (>= ${Python_VERSION_MAJOR}.${Python_VERSION_MINOR}~), python3 (<< ${Python_VERSION_MAJOR}.${NEXORIN_PYTHON_NEXT_MINOR}), python3-numpy")
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_SUGGESTS "python3-distributed, python3-igraph, python3-networkx, python3-matplotlib")
+endif()
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://nexorin.invalid/")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -1,13 +1,16 @@
 #include "generators/biological_schedules.h"
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <new>
+#include <thread>
 #include <vector>
 
 #include "generators/biological_scan.h"
 #include "generators/fast_remainder.h"
 #include "generators/random_jump.h"
+#include "network/cancellation.h"
 #include "network/errors.h"
 #include "network/huge_pages.h"
 #include "network/memory_budget.h"
@@ -75,13 +78,38 @@ private:
     std::vector<ScanScratch> free_;
 };
 
+// A cancelled command stops every thread of a schedule: the thread that
+// runs the command looks at its flag before each part, the others at what it
+// saw.
+class PartsCancellation {
+public:
+    void BeforePart() {
+        if (std::this_thread::get_id() == caller_) {
+            try {
+                ThrowIfCancelled();
+            } catch (...) {
+                stopped_.store(true, std::memory_order_relaxed);
+                throw;
+            }
+        } else if (stopped_.load(std::memory_order_relaxed)) {
+            throw CommandCancelled();
+        }
+    }
+
+private:
+    std::thread::id caller_ = std::this_thread::get_id();
+    std::atomic<bool> stopped_{false};
+};
+
 // Runs work(first, end, scratch) over the centres in parts of
 // kCentresPerPart, on every core.
 template <class Work>
 void ForCentres(std::int32_t n, const Work& work) {
     ScratchPool pool;
+    PartsCancellation cancellation;
     const auto parts = static_cast<std::size_t>((n + kCentresPerPart - 1) / kCentresPerPart);
     ParallelFor(parts, [&](std::size_t part) {
+        cancellation.BeforePart();
         const auto first = static_cast<std::int32_t>(part) * kCentresPerPart;
         const std::int32_t end = std::min(n, first + kCentresPerPart);
         ScanScratch scratch = pool.Take();
@@ -205,7 +233,9 @@ void BindInArrivalOrder(Graph& graph, const BiologicalGraphOptions& options, Ran
     Bindings bindings = BindingsFor(firstDraw[parts]);
     const RandomSource start = source;
     ScratchPool pool;
+    PartsCancellation cancellation;
     ParallelFor(parts, [&](std::size_t p) {
+        cancellation.BeforePart();
         const auto from = static_cast<std::int32_t>(p) * kCentresPerPart;
         const std::int32_t to = std::min(n, from + kCentresPerPart);
         RandomSource mine = AdvancedByLongSteps(start, static_cast<std::uint64_t>(firstDraw[p]));
@@ -237,7 +267,9 @@ struct AttemptsByCentre {
         : start(static_cast<std::size_t>(n) + 1, 0) {
         const FastRemainder belowN(static_cast<std::uint32_t>(n));
         const RandomSource replay = source;
+        CancellationPoll poll;
         for (std::int64_t k = 0; k < attempts; ++k) {
+            poll.Step();
             const std::uint32_t a = belowN.Of(static_cast<std::uint32_t>(source.NextLong()));
             if (drawing[a] == 0) continue;
             source.NextLong();
@@ -254,6 +286,7 @@ struct AttemptsByCentre {
         std::vector<std::int64_t> next(start.begin(), start.end() - 1);
         source = replay;
         for (std::int64_t k = 0; k < attempts; ++k) {
+            poll.Step();
             const std::uint32_t a = belowN.Of(static_cast<std::uint32_t>(source.NextLong()));
             if (drawing[a] == 0) continue;
             values[static_cast<std::size_t>(next[a]++)] = source.NextLong();

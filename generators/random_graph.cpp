@@ -5,6 +5,7 @@
 
 #include "generators/fast_remainder.h"
 #include "generators/vertex_labels.h"
+#include "network/cancellation.h"
 #include "network/errors.h"
 #include "network/huge_pages.h"
 #include "network/memory_budget.h"
@@ -30,7 +31,9 @@ void BuildRandomGraph(Graph& graph, RandomSource& source, std::int32_t n, std::i
     // RandomBelow(n) is NextLong() mod n, n fixed.
     const FastRemainder belowN(static_cast<std::uint32_t>(n));
     std::int32_t* out = pairs.data();
+    CancellationPoll poll;
     for (std::int64_t k = 0; k < draws; ++k) {
+        poll.Step();
         const auto a = static_cast<std::int32_t>(belowN.Of(static_cast<std::uint32_t>(source.NextLong())));
         // Always drawn after a.
         auto b = static_cast<std::int32_t>(belowN.Of(static_cast<std::uint32_t>(source.NextLong())));

@@ -9,6 +9,7 @@
 
 #include "generators/fast_remainder.h"
 #include "generators/vertex_labels.h"
+#include "network/cancellation.h"
 #include "network/errors.h"
 #include "network/huge_pages.h"
 #include "network/memory_budget.h"
@@ -184,6 +185,7 @@ void BuildScaleFreeGraph(Graph& graph, RandomSource& source, std::int32_t n, std
         // draws do not depend on the links, so the next partner is known
         // early and its mark asked for ahead.
         for (std::int32_t i = 2; i < n; ++i) {
+            ThrowIfCancelled();
             const FastRemainder belowI(static_cast<std::uint32_t>(i));
             for (std::int32_t j = 0; j < m; ++j) {
                 const auto partner =
@@ -225,6 +227,7 @@ void BuildScaleFreeGraph(Graph& graph, RandomSource& source, std::int32_t n, std
     std::int32_t nextRaw = next();  // the draw after this one
     std::int64_t left = draws;
     for (std::int32_t i = 2; i < n; ++i) {
+        ThrowIfCancelled();
         std::int32_t own = 0;  // links vertex i has made
         for (std::int32_t j = 0; j < m; ++j, --left) {
             const std::int32_t partner = landing.vertex;

@@ -141,10 +141,19 @@ void PlainMerge(std::size_t n, const Source& source, Array<std::int64_t>& rowSta
     columns = std::move(merged);
 }
 
+// Gives empty rows back their offsets (all 0) when a merge into them fails
+// after taking the array: the store stays as it was.
+void RestoreEmptyRows(bool fresh, Array<std::int64_t>& start, Array<std::int64_t>& rowStart) noexcept {
+    if (!fresh) return;
+    std::fill(start.begin(), start.end(), 0);
+    rowStart = std::move(start);
+}
+
 // Merges new entries into compressed rows: source.size() entries, the k-th
 // being (source.Row(k), source.Column(k)); source is read from several
-// threads at once, and told to Release() its entries once they are copied. The rows come out sorted and free of
-// repeats, the same whatever the number of threads.
+// threads at once. The rows come out sorted and free of repeats, the same
+// whatever the number of threads. When it fails (out of memory) the store
+// is left as it was.
 //
 // The rows are cut into blocks of 2^shift rows. Slices of the new entries
 // first count how many fall into each block, then copy each into its
@@ -171,9 +180,9 @@ void MergeIntoRows(std::size_t n, const Source& source, Array<std::int64_t>& row
     }
     const std::size_t blockRows = std::size_t{1} << shift;
     const std::uint32_t columnMask = (std::uint32_t{1} << columnBits) - 1;
-    // Rows that hold nothing yet need no offsets while the new ones are made.
+    // Rows that hold nothing yet have all their offsets 0: that array becomes
+    // the new offsets instead of a second one.
     const bool fresh = columns.empty();
-    if (fresh) Array<std::int64_t>().swap(rowStart);
     auto oldStart = [&rowStart, fresh](std::size_t v) { return fresh ? std::int64_t{0} : rowStart[v]; };
 
     // How many new entries each slice gives each block.
@@ -213,70 +222,78 @@ void MergeIntoRows(std::size_t n, const Source& source, Array<std::int64_t>& row
             merged[static_cast<std::size_t>(next[row >> shift]++)] = static_cast<std::int32_t>(packed);
         }
     });
-    // The new entries are in the blocks now: a list of them the store owns
-    // goes before the rows' offsets are made.
-    source.Release();
 
     // Each block into its rows: start[v] becomes the first slot of row v,
     // and blockEnd[b] the end of the block's rows once repeats are removed.
-    Array<std::int64_t> start(n + 1, 0);
-    std::vector<std::int64_t> blockEnd(blocks, 0);
-    ParallelFor(
-        blocks,
-        [&](std::size_t b) {
-            const std::size_t firstRow = b << shift;
-            const std::size_t endRow = std::min(n, firstRow + blockRows);
-            const std::size_t rows = endRow - firstRow;
-            const std::int64_t base = blockStart[b];
-            const std::int64_t newFrom = blockStart[b + 1] - blockNew[b];
-            const auto newCount = static_cast<std::size_t>(blockNew[b]);
-            std::vector<std::int64_t> next(rows + 1, 0);
-            std::vector<std::uint64_t> bitmap;
-            // The packed new entries put in order of their rows where they
-            // lie, each moved once to the next free slot of its row's share
-            // (a counting sort in place, cycle by cycle).
-            auto* const packed = reinterpret_cast<std::uint32_t*>(merged.data() + newFrom);
-            for (std::size_t k = 0; k < newCount; ++k) ++next[(packed[k] >> columnBits) + 1];
-            for (std::size_t r = 0; r < rows; ++r) next[r + 1] += next[r];
-            const std::vector<std::int64_t> ends(next.begin() + 1, next.end());
-            for (std::size_t r = 0; r < rows; ++r) {
-                while (next[r] < ends[r]) {
-                    std::uint32_t value = packed[next[r]];
-                    for (std::size_t row = value >> columnBits; row != r; row = value >> columnBits) {
-                        std::swap(value, packed[next[row]++]);
+    Array<std::int64_t> start = fresh ? std::move(rowStart) : Array<std::int64_t>(n + 1, 0);
+    std::vector<std::int64_t> blockEnd;
+    try {
+        blockEnd.resize(blocks, 0);
+    } catch (...) {
+        RestoreEmptyRows(fresh, start, rowStart);
+        throw;
+    }
+    try {
+        ParallelFor(
+            blocks,
+            [&](std::size_t b) {
+                const std::size_t firstRow = b << shift;
+                const std::size_t endRow = std::min(n, firstRow + blockRows);
+                const std::size_t rows = endRow - firstRow;
+                const std::int64_t base = blockStart[b];
+                const std::int64_t newFrom = blockStart[b + 1] - blockNew[b];
+                const auto newCount = static_cast<std::size_t>(blockNew[b]);
+                std::vector<std::int64_t> next(rows + 1, 0);
+                std::vector<std::uint64_t> bitmap;
+                // The packed new entries put in order of their rows where they
+                // lie, each moved once to the next free slot of its row's share
+                // (a counting sort in place, cycle by cycle).
+                auto* const packed = reinterpret_cast<std::uint32_t*>(merged.data() + newFrom);
+                for (std::size_t k = 0; k < newCount; ++k) ++next[(packed[k] >> columnBits) + 1];
+                for (std::size_t r = 0; r < rows; ++r) next[r + 1] += next[r];
+                const std::vector<std::int64_t> ends(next.begin() + 1, next.end());
+                for (std::size_t r = 0; r < rows; ++r) {
+                    while (next[r] < ends[r]) {
+                        std::uint32_t value = packed[next[r]];
+                        for (std::size_t row = value >> columnBits; row != r; row = value >> columnBits) {
+                            std::swap(value, packed[next[row]++]);
+                        }
+                        packed[next[r]++] = value;
                     }
-                    packed[next[r]++] = value;
                 }
-            }
-            // Row v's slots: its old columns, then its new ones. Row v's new
-            // entries lie at or after its slots (the old entries of the rows
-            // before it are fewer than all the block's old entries), so
-            // filling the rows in order overwrites none still unread.
-            std::int64_t at = base;
-            std::size_t read = 0;
-            for (std::size_t r = 0; r < rows; ++r) {
-                const std::size_t v = firstRow + r;
-                start[v] = at;
-                std::copy(columns.begin() + oldStart(v), columns.begin() + oldStart(v + 1), merged.begin() + at);
-                at += oldStart(v + 1) - oldStart(v);
-                for (const auto last = static_cast<std::size_t>(ends[r]); read < last; ++read) {
-                    merged[static_cast<std::size_t>(at++)] = static_cast<std::int32_t>(packed[read] & columnMask);
+                // Row v's slots: its old columns, then its new ones. Row v's new
+                // entries lie at or after its slots (the old entries of the rows
+                // before it are fewer than all the block's old entries), so
+                // filling the rows in order overwrites none still unread.
+                std::int64_t at = base;
+                std::size_t read = 0;
+                for (std::size_t r = 0; r < rows; ++r) {
+                    const std::size_t v = firstRow + r;
+                    start[v] = at;
+                    std::copy(columns.begin() + oldStart(v), columns.begin() + oldStart(v + 1), merged.begin() + at);
+                    at += oldStart(v + 1) - oldStart(v);
+                    for (const auto last = static_cast<std::size_t>(ends[r]); read < last; ++read) {
+                        merged[static_cast<std::size_t>(at++)] = static_cast<std::int32_t>(packed[read] & columnMask);
+                    }
                 }
-            }
-            // Sorted and free of repeats, moved down within the block.
-            std::int64_t kept = base;
-            for (std::size_t r = 0; r < rows; ++r) {
-                const std::size_t v = firstRow + r;
-                const std::int64_t to = r + 1 < rows ? start[v + 1] : at;
-                std::int32_t* const first = merged.data() + start[v];
-                std::int32_t* const unique = SortRow(first, merged.data() + to, bitmap);
-                start[v] = kept;
-                if (merged.data() + kept != first) std::copy(first, unique, merged.data() + kept);
-                kept += unique - first;
-            }
-            blockEnd[b] = kept;
-        },
-        threads);
+                // Sorted and free of repeats, moved down within the block.
+                std::int64_t kept = base;
+                for (std::size_t r = 0; r < rows; ++r) {
+                    const std::size_t v = firstRow + r;
+                    const std::int64_t to = r + 1 < rows ? start[v + 1] : at;
+                    std::int32_t* const first = merged.data() + start[v];
+                    std::int32_t* const unique = SortRow(first, merged.data() + to, bitmap);
+                    start[v] = kept;
+                    if (merged.data() + kept != first) std::copy(first, unique, merged.data() + kept);
+                    kept += unique - first;
+                }
+                blockEnd[b] = kept;
+            },
+            threads);
+    } catch (...) {
+        RestoreEmptyRows(fresh, start, rowStart);
+        throw;
+    }
 
     // The blocks moved together.
     std::int64_t kept = 0;
@@ -308,7 +325,6 @@ struct PairEntries {
     std::size_t size() const { return bothDirections ? 2 * pairCount : pairCount; }
     std::int32_t Row(std::size_t k) const { return pairs[bothDirections ? k : 2 * k] - base; }
     std::int32_t Column(std::size_t k) const { return pairs[bothDirections ? k ^ 1 : 2 * k + 1] - base; }
-    void Release() const {}  // the caller's
 };
 
 }  // namespace
@@ -320,8 +336,6 @@ struct Graph::PendingEntries {
     std::size_t size() const { return list.size(); }
     std::int32_t Row(std::size_t k) const { return list[k].row; }
     std::int32_t Column(std::size_t k) const { return list[k].column; }
-    // Once copied into the blocks the list is not read again.
-    void Release() const { LargeArray<PendingEntry>().swap(list); }
 };
 
 void Graph::Settle() const {

@@ -153,4 +153,9 @@ std::string FormatNames() {
     return names;
 }
 
+std::string UnknownFormatProblem(std::string_view name) {
+    if (FormatNamed(name)) return {};
+    return "unknown format " + std::string(name) + "; known: " + FormatNames();
+}
+
 }  // namespace nexorin

@@ -49,4 +49,8 @@ const char* FormatName(NetworkFormat format);
 // Every name FormatNamed takes, separated by ", ".
 std::string FormatNames();
 
+// Empty for a name FormatNamed takes; otherwise "unknown format <name>;
+// known: <FormatNames()>", how --format refuses it.
+std::string UnknownFormatProblem(std::string_view name);
+
 }  // namespace nexorin

@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Checks a built nexorin .deb: its files, its control data, its desktop entry,
-# AppStream metadata and manual pages, and lintian's verdict.
+# Checks the built Debian packages:
+#   check-package.sh NEXORIN_DEB [PYTHON_DEB]
+# nexorin's files, control data, desktop entry, AppStream metadata and manual
+# pages; python3-nexorin's files, control data and its module imported by
+# Debian's Python 3 from the unpacked package, making the network the unpacked
+# nexorin-cli makes; and lintian's verdict on each.
 set -euo pipefail
-deb=$1
+deb=$(realpath "$1")
+python_deb=${2:+$(realpath "$2")}
 fail() { echo "package check: $*" >&2; exit 1; }
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
@@ -41,6 +46,38 @@ file "$tmp/degree.png" | grep -q 'PNG image' || fail "the installed nexorin-cli 
 file "$tmp/drawing.png" | grep -q 'PNG image' || fail "the installed nexorin-cli drew no drawing"
 
 # lintian's errors fail the check; warnings are shown.
-lintian --tag-display-limit 0 "$deb" | tee "$tmp/lintian.txt" || true
-if grep -q '^E:' "$tmp/lintian.txt"; then fail "lintian reports errors"; fi
+lintian_clean() {
+  lintian --tag-display-limit 0 "$1" | tee "$tmp/lintian.txt" || true
+  if grep -q '^E:' "$tmp/lintian.txt"; then fail "lintian reports errors for $(basename "$1")"; fi
+}
+lintian_clean "$deb"
 echo "Package check: $(basename "$deb") passed."
+
+[ -n "$python_deb" ] || exit 0
+python_contents=$(dpkg-deb -c "$python_deb" | awk '{print $6}')
+module_dir=./usr/lib/python3/dist-packages/nexorin
+for path in "$module_dir/__init__.py" "$module_dir/__init__.pyi" "$module_dir/py.typed" "$module_dir/_ensemble.py" \
+            "$module_dir/_convert.py" ./usr/share/doc/python3-nexorin/copyright \
+            ./usr/share/doc/python3-nexorin/changelog.gz; do
+  grep -qxF "$path" <<< "$python_contents" || fail "python3-nexorin lacks $path"
+done
+grep -qE "^$module_dir/_nexorin\.cpython-[0-9]+-$multiarch\.so\$" <<< "$python_contents" ||
+  fail "python3-nexorin lacks the extension _nexorin for $multiarch"
+[ "$(dpkg-deb -f "$python_deb" Package)" = python3-nexorin ] || fail "wrong name of the Python package"
+[ "$(dpkg-deb -f "$python_deb" Version)" = "$(dpkg-deb -f "$deb" Version)" ] || fail "the two packages' versions differ"
+python_depends=$(dpkg-deb -f "$python_deb" Depends)
+for dependency in python3 python3-numpy libc6 libstdc++6 libgsl27; do
+  grep -q "$dependency" <<< "$python_depends" || fail "python3-nexorin's Depends lack $dependency: $python_depends"
+done
+dpkg-deb -x "$python_deb" "$tmp"
+# Debian's own Python 3, with nothing but the unpacked package on its path.
+(cd "$tmp" && PYTHONPATH="$tmp/usr/lib/python3/dist-packages" PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 -c '
+import sys, nexorin
+assert nexorin.__file__.startswith(sys.argv[1]), nexorin.__file__
+assert nexorin.__version__ == sys.argv[2], nexorin.__version__
+nexorin.scale_free(300, 3, 7).write("py.net")
+' "$tmp/usr/lib/python3/dist-packages" "$(dpkg-deb -f "$deb" Version)") || fail "the unpacked module does not import or run"
+"$tmp/usr/bin/nexorin-cli" generate scale-free --vertices 300 --avg-edges 3 --seed 7 -o "$tmp/cli.net" 2> /dev/null
+cmp -s "$tmp/py.net" "$tmp/cli.net" || fail "the unpacked module and nexorin-cli make different networks"
+lintian_clean "$python_deb"
+echo "Package check: $(basename "$python_deb") passed."

@@ -13,6 +13,8 @@ packages=(
   qt6-svg-dev libgsl-dev poppler-utils imagemagick libmagickcore-6.q16-6-extra
   libarchive-dev libexpat1-dev libigraph-dev
   clang-format clang-tidy help2man dpkg-dev file lintian desktop-file-utils appstream
+  pybind11-dev python3-dev python3-numpy python3-pytest python3-distributed
+  python3-igraph python3-networkx python3-matplotlib
 )
 
 missing=()

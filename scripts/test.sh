@@ -2,11 +2,12 @@
 # Installs what is missing, builds Nexorin and runs every test and check:
 #   1. the format check (clang-format);
 #   2. the release build with warnings as errors, and all tests (the window's tests under Qt's
-#      offscreen platform);
+#      offscreen platform, the Python module's under pytest);
 #   3. clang-tidy over the project's own sources;
-#   4. the Debian package, built and checked;
+#   4. the Debian packages (nexorin and python3-nexorin), built and checked;
 #   5. the five network file readers fuzzed for a minute, all at once (libFuzzer);
-#   6. a build under AddressSanitizer and UndefinedBehaviorSanitizer and all tests again.
+#   6. a build under AddressSanitizer and UndefinedBehaviorSanitizer and all tests again (but the
+#      Python module's: Debian's Python cannot load a module built with the sanitizers).
 # Every tool a stage needs is looked for before the first stage starts, so a missing one
 # stops the run at once, by name, instead of half an hour later.
 set -euo pipefail
@@ -15,9 +16,9 @@ bash scripts/install-deps.sh
 
 declare -A needs=(
   [format]="clang-format"
-  [build and test]="cmake ninja g++ ctest wmf2svg wmf2gd convert pdftoppm"
+  [build and test]="cmake ninja g++ ctest wmf2svg wmf2gd convert pdftoppm /usr/bin/python3"
   [clang-tidy]="run-clang-tidy clang-tidy"
-  [package]="cpack dpkg-deb dpkg-architecture lintian desktop-file-validate appstreamcli file zcat"
+  [package]="cpack dpkg-deb dpkg-architecture lintian desktop-file-validate appstreamcli file zcat cmp"
   [fuzzing]="clang++"
 )
 missing=()
@@ -59,7 +60,7 @@ bash scripts/tidy.sh build/release
 
 stage "Debian package"
 (cd build/release && cpack -G DEB > /dev/null)
-bash scripts/check-package.sh build/release/nexorin_*_amd64.deb
+bash scripts/check-package.sh build/release/nexorin_*_amd64.deb build/release/python3-nexorin_*_amd64.deb
 
 stage "Fuzz the network file readers"
 cmake --preset fuzz -DNEXORIN_WERROR=ON

@@ -6,6 +6,7 @@
 // edge listed as "1 2" counts at vertex 2 as well, and arcs have an out-, an
 // in- and a total degree.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -22,6 +23,11 @@ enum class DegreeKind : std::uint8_t {
     kOut,
     kIn,
 };
+
+// The names of the kinds as stats --degree takes them, in the order its help
+// lists them.
+inline constexpr std::string_view kDegreeKindOption = "--degree";
+inline constexpr std::array<std::string_view, 3> kDegreeKindNames{"out", "in", "all"};
 
 // "all", "out" or "in"; nothing for any other text.
 std::optional<DegreeKind> DegreeKindNamed(std::string_view name);

@@ -4,7 +4,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "network/setting_limits.h"
+
 namespace nexorin {
+
+// The half-width the window's smoothing spin edit and --smooth take.
+inline constexpr WholeLimits kSmoothingLimits{"--smooth", 0, 100};
 
 // smoothed[i] = (sum of values[i+j], j = -w .. w, inside the array) / (2w + 1),
 // truncated toward zero. The divisor stays 2w + 1 at the ends.
