@@ -82,6 +82,7 @@ NeighbourScan::NeighbourScan(const Graph& graph, DistanceMetric metric, float ra
         surelyOut_ = kNeverQ;
         return;
     }
+    gridDecides_ = true;
     const double inner = (r - kMargin) * 100.0;
     const double outer = (r + kMargin) * 100.0;
     const double maxQ = 3.0 * 200.0 * 200.0 + 1.0;
@@ -133,7 +134,6 @@ void NeighbourScan::BuildCells() {
     }
     for (std::size_t k = 0; k < cells; ++k) cellStart_[k + 1] += cellStart_[k];
     cellVertices_.resize(static_cast<std::size_t>(n));
-    marks_.assign(static_cast<std::size_t>(n) / 64 + 1, 0);
     std::vector<std::int32_t> next(cellStart_.begin(), cellStart_.end() - 1);
     for (std::int32_t t = 0; t < n; ++t) cellVertices_[next[cellOf[t]]++] = t;
     cellKx_.resize(static_cast<std::size_t>(n));
@@ -224,15 +224,14 @@ std::int32_t NeighbourScan::CollectRange(std::int32_t c, std::int32_t begin, std
     return count;
 }
 
-std::int32_t NeighbourScan::CollectFromCells(std::int32_t c, std::int32_t begin, std::int32_t end, std::int32_t skip,
-                                             std::int32_t* out, std::int32_t count) const {
-    const std::int32_t first = count;
+template <class Visit>
+bool NeighbourScan::VisitCells(std::int32_t c, std::int32_t begin, std::int32_t end, std::int32_t farthestIn,
+                               const Visit& visit) const {
     const std::int32_t cx = kx_[c];
     const std::int32_t cy = ky_[c];
     const std::int32_t cz = kz_[c];
     const std::int32_t side = cellSide_;
     const std::int32_t perAxis = cellsPerAxis_;
-    const std::int32_t in = surelyIn_;
     const std::int32_t outside = surelyOut_;
     auto low = [this](std::int32_t g) { return std::max(0, g - reach_); };
     auto high = [this, perAxis](std::int32_t g) { return std::min(perAxis - 1, g + reach_); };
@@ -249,9 +248,6 @@ std::int32_t NeighbourScan::CollectFromCells(std::int32_t c, std::int32_t begin,
     const std::int32_t zFrom = spatial_ ? low(gz) : 0;
     const std::int32_t zTo = spatial_ ? high(gz) : 0;
     const std::int32_t* vertices = cellVertices_.data();
-    const std::int16_t* kx = cellKx_.data();
-    const std::int16_t* ky = cellKy_.data();
-    const std::int16_t* kz = cellKz_.data();
     for (std::int32_t z = zFrom; z <= zTo; ++z) {
         std::int32_t nearZ = 0;
         std::int32_t farZ = 0;
@@ -277,37 +273,63 @@ std::int32_t NeighbourScan::CollectFromCells(std::int32_t c, std::int32_t begin,
                 if (to > from && vertices[to - 1] >= end) {
                     to = static_cast<std::int32_t>(std::lower_bound(vertices + from, vertices + to, end) - vertices);
                 }
+                if (to <= from) continue;
                 const std::int32_t farQ = farX * farX + farY * farY + farZ * farZ;
-                if (farQ <= in) {
-                    // The whole cell is within the radius.
-                    std::copy(vertices + from, vertices + to, out + count);
-                    count += to - from;
-                    continue;
-                }
-                for (std::int32_t i = from; i < to; ++i) {
-                    const std::int32_t dx = cx - kx[i];
-                    const std::int32_t dy = cy - ky[i];
-                    const std::int32_t dz = cz - kz[i];
-                    const std::int32_t q = dx * dx + dy * dy + dz * dz;
-                    // Written unconditionally and kept only for a candidate.
-                    out[count] = vertices[i];
-                    bool candidate = q <= in;
-                    if (InMargin(q, in, outside)) [[unlikely]] {
-                        candidate = ExactlyWithin(c, vertices[i]);
-                    }
-                    count += candidate ? 1 : 0;
-                }
+                if (visit(from, to, farQ <= farthestIn)) return true;
             }
         }
     }
+    return false;
+}
+
+std::int32_t NeighbourScan::CollectFromCells(std::int32_t c, std::int32_t begin, std::int32_t end, std::int32_t skip,
+                                             ScanScratch& scratch) const {
+    const std::int32_t cx = kx_[c];
+    const std::int32_t cy = ky_[c];
+    const std::int32_t cz = kz_[c];
+    const std::int32_t in = surelyIn_;
+    const std::int32_t outside = surelyOut_;
+    const std::int32_t* vertices = cellVertices_.data();
+    const std::int16_t* kx = cellKx_.data();
+    const std::int16_t* ky = cellKy_.data();
+    const std::int16_t* kz = cellKz_.data();
+    std::vector<std::int32_t>& list = scratch.candidates;
+    std::int32_t count = 0;
+    VisitCells(c, begin, end, in, [&](std::int32_t from, std::int32_t to, bool whole) {
+        // Room for the whole run: every vertex is written, kept or not.
+        const auto needed = static_cast<std::size_t>(count) + static_cast<std::size_t>(to - from);
+        if (list.size() < needed) list.resize(std::max(2 * list.size(), needed));
+        std::int32_t* out = list.data();
+        if (whole) {
+            // The whole cell is within the radius.
+            std::copy(vertices + from, vertices + to, out + count);
+            count += to - from;
+            return false;
+        }
+        for (std::int32_t i = from; i < to; ++i) {
+            const std::int32_t dx = cx - kx[i];
+            const std::int32_t dy = cy - ky[i];
+            const std::int32_t dz = cz - kz[i];
+            const std::int32_t q = dx * dx + dy * dy + dz * dz;
+            // Written unconditionally and kept only for a candidate.
+            out[count] = vertices[i];
+            bool candidate = q <= in;
+            if (InMargin(q, in, outside)) [[unlikely]] {
+                candidate = ExactlyWithin(c, vertices[i]);
+            }
+            count += candidate ? 1 : 0;
+        }
+        return false;
+    });
+    std::int32_t* out = list.data();
     // The centre itself, when it is to be left out, is found in the ordered list.
     const bool dropSkip = skip >= begin && skip < end;
     // Many candidates against the range go through the marks, whose words
     // are read in order; few are sorted.
-    if (static_cast<std::int64_t>(count - first) * 512 < static_cast<std::int64_t>(end) - begin) {
-        std::sort(out + first, out + count);
+    if (static_cast<std::int64_t>(count) * 512 < static_cast<std::int64_t>(end) - begin) {
+        std::sort(out, out + count);
         if (dropSkip) {
-            std::int32_t* found = std::lower_bound(out + first, out + count, skip);
+            std::int32_t* found = std::lower_bound(out, out + count, skip);
             if (found != out + count && *found == skip) {
                 std::copy(found + 1, out + count, found);
                 --count;
@@ -315,8 +337,10 @@ std::int32_t NeighbourScan::CollectFromCells(std::int32_t c, std::int32_t begin,
         }
         return count;
     }
-    std::uint64_t* marks = marks_.data();
-    for (std::int32_t k = first; k < count; ++k) {
+    const std::size_t words = kx_.size() / 64 + 1;
+    if (scratch.marks.size() < words) scratch.marks.assign(words, 0);
+    std::uint64_t* marks = scratch.marks.data();
+    for (std::int32_t k = 0; k < count; ++k) {
         marks[out[k] >> 6] |= std::uint64_t{1} << (out[k] & 63);
     }
     if (dropSkip) {
@@ -326,7 +350,7 @@ std::int32_t NeighbourScan::CollectFromCells(std::int32_t c, std::int32_t begin,
             --count;
         }
     }
-    std::int32_t k = first;
+    std::int32_t k = 0;
     for (std::int32_t word = begin >> 6; k < count; ++word) {
         std::uint64_t bits = marks[word];
         if (bits == 0) continue;
@@ -337,13 +361,79 @@ std::int32_t NeighbourScan::CollectFromCells(std::int32_t c, std::int32_t begin,
 }
 
 std::int32_t NeighbourScan::Collect(std::int32_t c, std::int32_t begin, std::int32_t end, std::int32_t skip,
-                                    std::int32_t* out, std::int32_t count) const {
-    if (cellsPerAxis_ > 0) return CollectFromCells(c, begin, end, skip, out, count);
-    if (skip >= begin && skip < end) {
-        count = CollectRange(c, begin, skip, out, count);
-        return CollectRange(c, skip + 1, end, out, count);
+                                    ScanScratch& scratch) const {
+    if (cellsPerAxis_ > 0) return CollectFromCells(c, begin, end, skip, scratch);
+    std::vector<std::int32_t>& list = scratch.candidates;
+    if (list.size() < static_cast<std::size_t>(std::max(0, end - begin))) {
+        list.resize(static_cast<std::size_t>(end - begin));
     }
-    return CollectRange(c, begin, end, out, count);
+    if (skip >= begin && skip < end) {
+        const std::int32_t count = CollectRange(c, begin, skip, list.data(), 0);
+        return CollectRange(c, skip + 1, end, list.data(), count);
+    }
+    return CollectRange(c, begin, end, list.data(), 0);
+}
+
+bool NeighbourScan::AnyCandidate(std::int32_t c, std::int32_t begin, std::int32_t end, std::int32_t skip) const {
+    const std::int32_t cx = kx_[c];
+    const std::int32_t cy = ky_[c];
+    const std::int32_t cz = kz_[c];
+    const std::int32_t in = surelyIn_;
+    const std::int32_t outside = surelyOut_;
+    auto isCandidate = [&](std::int32_t t, std::int32_t kxT, std::int32_t kyT, std::int32_t kzT) {
+        if (t == skip) return false;
+        const std::int32_t dx = cx - kxT;
+        const std::int32_t dy = cy - kyT;
+        const std::int32_t dz = cz - kzT;
+        const std::int32_t q = dx * dx + dy * dy + dz * dz;
+        if (q <= in) return true;
+        return InMargin(q, in, outside) && ExactlyWithin(c, t);
+    };
+    if (cellsPerAxis_ == 0) {
+        for (std::int32_t t = begin; t < end; ++t) {
+            if (isCandidate(t, kx_[t], ky_[t], kz_[t])) return true;
+        }
+        return false;
+    }
+    const std::int32_t* vertices = cellVertices_.data();
+    return VisitCells(c, begin, end, in, [&](std::int32_t from, std::int32_t to, bool whole) {
+        if (whole) return to - from > 1 || vertices[from] != skip;
+        for (std::int32_t i = from; i < to; ++i) {
+            if (isCandidate(vertices[i], cellKx_[i], cellKy_[i], cellKz_[i])) return true;
+        }
+        return false;
+    });
+}
+
+bool NeighbourScan::AnyWeighing(std::int32_t c, std::int32_t begin, std::int32_t end, double weight) const {
+    if (!gridDecides_) return false;
+    // A grid distance of at most reach steps is a distance of at most
+    // radius - weight, whatever the roundings.
+    const double reach = (static_cast<double>(radius_) - weight - kMargin) * 100.0;
+    if (!(reach >= 0.0)) return false;
+    const auto within = static_cast<std::int32_t>(std::floor(std::fmin(reach * reach, 3.0 * 200.0 * 200.0)));
+    const std::int32_t cx = kx_[c];
+    const std::int32_t cy = ky_[c];
+    const std::int32_t cz = kz_[c];
+    auto near = [&](std::int32_t kxT, std::int32_t kyT, std::int32_t kzT) {
+        const std::int32_t dx = cx - kxT;
+        const std::int32_t dy = cy - kyT;
+        const std::int32_t dz = cz - kzT;
+        return dx * dx + dy * dy + dz * dz <= within;
+    };
+    if (cellsPerAxis_ == 0) {
+        for (std::int32_t t = begin; t < end; ++t) {
+            if (near(kx_[t], ky_[t], kz_[t])) return true;
+        }
+        return false;
+    }
+    return VisitCells(c, begin, end, within, [&](std::int32_t from, std::int32_t to, bool whole) {
+        if (whole) return true;
+        for (std::int32_t i = from; i < to; ++i) {
+            if (near(cellKx_[i], cellKy_[i], cellKz_[i])) return true;
+        }
+        return false;
+    });
 }
 
 }  // namespace nexorin

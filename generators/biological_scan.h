@@ -21,6 +21,16 @@
 
 namespace nexorin {
 
+// A thread's working lists for the scan and the weights.
+struct ScanScratch {
+    std::vector<std::int32_t> candidates;
+    std::vector<std::int32_t> thresholds;
+    std::vector<float> distances;
+    // One bit per vertex, all clear between calls: puts many candidates in
+    // ascending order faster than sorting them.
+    std::vector<std::uint64_t> marks;
+};
+
 class NeighbourScan {
 public:
     NeighbourScan(const Graph& graph, DistanceMetric metric, float radius);
@@ -42,11 +52,21 @@ public:
     // RoundedDistance(c, t) for every t of candidates[0 .. count), into out.
     void RoundedDistances(std::int32_t c, const std::int32_t* candidates, std::int32_t count, float* out) const;
 
-    // Appends the candidates t of centre c with begin <= t < end and t != skip,
-    // in ascending order. out must have room for end - begin more entries past
-    // count; returns the new count.
-    std::int32_t Collect(std::int32_t c, std::int32_t begin, std::int32_t end, std::int32_t skip, std::int32_t* out,
-                         std::int32_t count) const;
+    // The candidates t of centre c with begin <= t < end and t != skip, in
+    // ascending order, into scratch.candidates (grown as needed); returns
+    // their count. Safe on several threads at once, each with its own
+    // scratch.
+    std::int32_t Collect(std::int32_t c, std::int32_t begin, std::int32_t end, std::int32_t skip,
+                         ScanScratch& scratch) const;
+
+    // Whether centre c has a candidate t with begin <= t < end, t != skip:
+    // Collect's count is above 0, found without collecting.
+    bool AnyCandidate(std::int32_t c, std::int32_t begin, std::int32_t end, std::int32_t skip) const;
+
+    // Whether centre c surely has a candidate of linear weight radius - d of
+    // at least `weight` (0 < weight) among begin <= t < end: true only when
+    // it has; false may also mean the grid cannot tell.
+    bool AnyWeighing(std::int32_t c, std::int32_t begin, std::int32_t end, double weight) const;
 
     float Radius() const { return radius_; }
 
@@ -77,7 +97,14 @@ private:
     std::int32_t CollectRange(std::int32_t c, std::int32_t begin, std::int32_t end, std::int32_t* out,
                               std::int32_t count) const;
     std::int32_t CollectFromCells(std::int32_t c, std::int32_t begin, std::int32_t end, std::int32_t skip,
-                                  std::int32_t* out, std::int32_t count) const;
+                                  ScanScratch& scratch) const;
+    // Calls visit(from, to, whole) for the runs cellVertices_[from .. to) of
+    // the cells near centre c that can hold a candidate t, begin <= t < end,
+    // whole telling that every vertex of the run is one; stops when visit
+    // returns true, and returns whether it did.
+    template <class Visit>
+    bool VisitCells(std::int32_t c, std::int32_t begin, std::int32_t end, std::int32_t farthestIn,
+                    const Visit& visit) const;
     void BuildCells();
 
     const Graph& graph_;
@@ -90,6 +117,9 @@ private:
     // Every position on the grid: ex_, ey_, ez_ hold each coordinate times
     // 2^30 (a whole number); z is 0 under the planar metric.
     bool exactGrid_ = false;
+    // Every position on the grid and the radius a number: the grid
+    // distances decide.
+    bool gridDecides_ = false;
     bool doubleTotals_ = false;
     std::vector<std::int32_t> ex_, ey_, ez_;
 
@@ -102,9 +132,6 @@ private:
     std::vector<std::int32_t> cellStart_;
     std::vector<std::int32_t> cellVertices_;
     std::vector<std::int16_t> cellKx_, cellKy_, cellKz_;  // grid indexes in the order of cellVertices_
-    // One bit per vertex, all clear between calls: puts many candidates in
-    // ascending order faster than sorting them.
-    mutable std::vector<std::uint64_t> marks_;
 };
 
 }  // namespace nexorin

@@ -93,6 +93,7 @@ private:
         std::int32_t row;
         std::int32_t column;
     };
+    struct PendingEntries;
     // Sorts the pending entries into the compressed rows.
     void Settle() const;
 

@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <limits>
 #include <system_error>
+#include <vector>
 
 #include "network/cancellation.h"
 #include "network/errors.h"
 #include "network/messages.h"
+#include "network/ordered_pieces.h"
+#include "network/parallel_work.h"
 
 namespace nexorin {
 namespace {
@@ -101,6 +105,20 @@ public:
     const char* Position() const { return p_; }
     // Back to a position on the current line.
     void Rewind(const char* position) { p_ = position; }
+
+    // Where reading stops, and the line number at the position reached.
+    const char* End() const { return end_; }
+    // Stops reading at end (not past the text's end).
+    void Limit(const char* end) { end_ = end; }
+    std::int64_t LineHere() const { return line_; }
+    // Reads on from the start of a line, at `position`, whose number is
+    // line, up to end (not past the text's end).
+    void ResumeAt(const char* position, std::int64_t line, const char* end) {
+        p_ = position;
+        line_ = line;
+        end_ = end;
+        started_ = false;
+    }
     // The line the last NextLine stopped at, 1-based; 0 before the first.
     std::int64_t Line() const { return contentLine_; }
 
@@ -165,15 +183,109 @@ bool MatrixEntryIsNonZero(std::string_view token, bool& nonZero) {
     return true;
 }
 
+// Edge lines are read on several threads in pieces of about this size.
+constexpr std::size_t kPieceBytes = std::size_t{1} << 17;
+
+// A piece of the text read as nothing but lines of two plain numbers (one
+// or more decimal digits each, blanks around them), blank lines and comment
+// lines: the form nearly every edge line has, whose reading does not depend
+// on what came before beyond being in a pair section with no pair left open.
+// plain is false when the piece holds any other line.
+struct PlainPairs {
+    std::vector<std::int32_t> numbers;
+    std::int64_t breaks = 0;            // line breaks in the piece, counted as Cursor counts them
+    std::int64_t lastNumberLine = 0;    // breaks before the last number's line
+    std::int64_t firstOutside = -1;     // the first number outside 1 .. n, an index into numbers
+    std::int64_t firstOutsideLine = 0;  // breaks before its line
+    bool plain = false;
+
+    void Read(const char* p, const char* end, std::int32_t vertexCount) {
+        numbers.clear();
+        breaks = 0;
+        firstOutside = -1;
+        plain = false;
+        auto blanks = [&p, end] {
+            while (p != end && IsBlank(*p)) ++p;
+        };
+        // A run of digits: false for none, or for a value beyond 32 bits.
+        auto number = [&p, end](std::int32_t& value) {
+            const char* first = p;
+            std::int64_t v = 0;
+            while (p != end && *p >= '0' && *p <= '9' && p - first < 11) v = v * 10 + (*p++ - '0');
+            if (p == first || p - first > 10 || v > std::numeric_limits<std::int32_t>::max()) return false;
+            value = static_cast<std::int32_t>(v);
+            return true;
+        };
+        auto push = [&](std::int32_t value) {
+            if ((value < 1 || value > vertexCount) && firstOutside < 0) {
+                firstOutside = static_cast<std::int64_t>(numbers.size());
+                firstOutsideLine = breaks;
+            }
+            numbers.push_back(value);
+        };
+        while (p != end) {
+            blanks();
+            if (p == end) break;
+            if (*p == '\n' || *p == '\r') {
+                // CR LF is one break.
+                if (*p == '\r' && p + 1 != end && p[1] == '\n') ++p;
+                ++p;
+                ++breaks;
+                continue;
+            }
+            if (*p == '%') {
+                while (p != end && !IsLineEnd(*p)) ++p;
+                continue;
+            }
+            std::int32_t a = 0;
+            std::int32_t b = 0;
+            if (!number(a) || p == end || !IsBlank(*p)) return;
+            blanks();
+            if (!number(b)) return;
+            blanks();
+            if (p != end && !IsLineEnd(*p)) return;
+            push(a);
+            push(b);
+            lastNumberLine = breaks;
+        }
+        plain = true;
+    }
+};
+
 // The edge sections: everything from the first section keyword on.
 class EdgeReader {
 public:
     EdgeReader(Cursor& cursor, EndpointList& numbers, std::int32_t vertexCount, std::int32_t firstMode)
         : cursor_(cursor), numbers_(numbers), vertexCount_(vertexCount), firstMode_(firstMode) {}
 
-    // Reads from just after a section keyword to the end of the text.
+    // Reads from just after a section keyword to the end of the text. A
+    // long text is cut at line starts into pieces that threads read at the
+    // same time as lines of two plain numbers, the form nearly every edge
+    // line has; a piece is taken as they read it where the reading on this
+    // thread has come to its start in a pair section with no pair left
+    // open, and is otherwise read here, as any piece is that holds another
+    // line. Either way the numbers, the lines named in errors and the notes
+    // are those of reading line by line.
     void Read(SectionKind first) {
         StartSection(first);
+        const char* const end = cursor_.End();
+        const char* const from = cursor_.Position();
+        const std::size_t threads = ThreadsFor(static_cast<std::size_t>(end - from) / kPieceBytes);
+        if (threads <= 1) {
+            ReadLines();
+        } else {
+            ReadInPieces(from, end, threads);
+        }
+        if (Odd()) throw InputError(messages::kOddEdgeCount, lastNumberLine_);
+    }
+
+    const PajekSections& Sections() const { return sections_; }
+
+private:
+    bool Odd() const { return numbers_.size() % 2 != 0; }
+
+    // Line by line up to the cursor's end.
+    void ReadLines() {
         CancellationPoll poll;
         while (cursor_.NextLine()) {
             poll.Step();
@@ -194,13 +306,54 @@ public:
                 default: ReadPairLine(); break;
             }
         }
-        if (Odd()) throw InputError(messages::kOddEdgeCount, lastNumberLine_);
     }
 
-    const PajekSections& Sections() const { return sections_; }
+    void ReadInPieces(const char* from, const char* end, std::size_t threads) {
+        // Pieces start right after a line feed, about kPieceBytes apart; the
+        // last entry is the text's end.
+        std::vector<const char*> starts;
+        for (const char* at = from;;) {
+            const void* feed = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
+            if (feed == nullptr) break;
+            const char* start = static_cast<const char*>(feed) + 1;
+            if (start >= end) break;
+            starts.push_back(start);
+            if (end - start <= static_cast<std::ptrdiff_t>(kPieceBytes)) break;
+            at = start + kPieceBytes;
+        }
+        starts.push_back(end);
+        // The rest of the keyword's line, and any lines up to the first piece.
+        cursor_.Limit(starts.front());
+        ReadLines();
+        // A few pieces ahead are enough to keep this thread busy taking them.
+        const std::size_t slots = std::min<std::size_t>(2 * threads, 6);
+        MakeOnThreadsUseInOrder<PlainPairs>(
+            starts.size() - 1, std::min(threads, slots), slots,
+            [&](std::size_t k, PlainPairs& piece) { piece.Read(starts[k], starts[k + 1], vertexCount_); },
+            [&](std::size_t k, PlainPairs& piece) {
+                ThrowIfCancelled();
+                const std::int64_t line = cursor_.LineHere();
+                if (piece.plain && section_.layout == Layout::kPairs && !Odd()) {
+                    Take(piece, line);
+                    cursor_.ResumeAt(starts[k + 1], line + piece.breaks, end);
+                } else {
+                    cursor_.ResumeAt(starts[k], line, starts[k + 1]);
+                    ReadLines();
+                }
+            });
+        cursor_.Limit(end);
+    }
 
-private:
-    bool Odd() const { return numbers_.size() % 2 != 0; }
+    // A piece's numbers, as if pushed one by one from its first line on.
+    void Take(const PlainPairs& piece, std::int64_t firstLine) {
+        if (piece.numbers.empty()) return;
+        if (sections_.firstOutsideIndex < 0 && piece.firstOutside >= 0) {
+            sections_.firstOutsideIndex = static_cast<std::int64_t>(numbers_.size()) + piece.firstOutside;
+            sections_.firstOutsideLine = firstLine + piece.firstOutsideLine;
+        }
+        for (const std::int32_t value : piece.numbers) numbers_.push_back(value);
+        lastNumberLine_ = firstLine + piece.lastNumberLine;
+    }
 
     void Push(std::int32_t value) {
         if ((value < 1 || value > vertexCount_) && sections_.firstOutsideIndex < 0) {

@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "generators/biological_graph.h"
+#include "generators/random_jump.h"
 #include "graph_compare.h"
+#include "network/parallel_work.h"
 #include "reference_generators.h"
 
 namespace nexorin {
@@ -290,6 +293,53 @@ TEST(BiologicalGraph, MatchesThePlainSchedulesAboveTenThousandVertices) {
             << static_cast<int>(c.metric) << " " << static_cast<int>(c.method) << " " << c.evolutional;
         EXPECT_EQ(fastSource.low, referenceSource.low);
         EXPECT_EQ(fastSource.high, referenceSource.high);
+    }
+}
+
+// On 1 to 4 threads the schedules bind what the plain ones bind and leave
+// the source where they leave it: many parts of centres, each starting its
+// draws at its own position of the sequence, centres without candidates
+// between them, and radii where the linear weights alone decide who draws.
+TEST(BiologicalGraph, MatchesThePlainSchedulesOnEveryThreadCount) {
+    struct Restore {
+        ~Restore() { SetWorkerThreads(0); }
+    } restore;
+    std::mt19937 rng(41);
+    for (int round = 0; round < 48; ++round) {
+        SetWorkerThreads(1 + round % 4);
+        const std::int32_t n = 65 + static_cast<std::int32_t>(rng() % 1500);
+        const float radii[] = {0.0f, 0.0005f, 0.0012f, 0.02f, 0.05f, 0.15f, 0.5f, 1.0f, 3.0f};
+        BiologicalGraphOptions options =
+            Options(rng() % 2 ? DistanceMetric::Euclid3D : DistanceMetric::Euclid2D,
+                    rng() % 2 ? CutoffMethod::Linear : CutoffMethod::Uniform, rng() % 2 != 0, radii[rng() % 9],
+                    1 + static_cast<std::int32_t>(rng() % 5), 1 + static_cast<std::int32_t>(rng() % 10000));
+        Graph fast;
+        Graph reference;
+        fast.Initialize(n);
+        reference.Initialize(n);
+        RandomSource fastSource;
+        RandomSource referenceSource;
+        BuildBiologicalGraph(fast, options, fastSource);
+        test::ReferenceBiologicalGraph(reference, options, referenceSource);
+        const std::string where = "round " + std::to_string(round) + " n " + std::to_string(n);
+        ASSERT_TRUE(test::SameNetwork(fast, reference)) << where;
+        ASSERT_EQ(fastSource.low, referenceSource.low) << where;
+        ASSERT_EQ(fastSource.high, referenceSource.high) << where;
+    }
+}
+
+// The jump ahead lands where that many long steps land.
+TEST(BiologicalGraph, JumpAheadMatchesSteppingAlong) {
+    std::mt19937 rng(8);
+    for (int round = 0; round < 200; ++round) {
+        RandomSource stepped;
+        stepped.Seed(1 + rng() % 10000);
+        for (int k = 0; k < static_cast<int>(rng() % 50); ++k) stepped.NextLong();
+        const std::uint32_t steps = round < 100 ? static_cast<std::uint32_t>(round) : rng() % 100000;
+        const RandomSource jumped = AdvancedByLongSteps(stepped, steps);
+        for (std::uint32_t k = 0; k < steps; ++k) stepped.NextLong();
+        ASSERT_EQ(jumped.low, stepped.low) << steps;
+        ASSERT_EQ(jumped.high, stepped.high) << steps;
     }
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "generators/scale_free_graph.h"
@@ -104,6 +107,58 @@ TEST(ScaleFreeGraph, MatchesTheDegreeWalkPastTenThousandVertices) {
     ASSERT_TRUE(test::SameNetwork(fast, reference));
     ASSERT_EQ(fastSource.low, referenceSource.low);
     ASSERT_EQ(fastSource.high, referenceSource.high);
+}
+
+// The walk with a plain array of degrees, every pair it links kept in a
+// set: fast enough for thousands of vertices and tens of attempts each,
+// where the tree has three levels, the guessed lookups miss on repeated
+// partners, and a hub's vertices gain links right before the landing.
+std::set<std::pair<std::int32_t, std::int32_t>> PlainWalk(std::int32_t n, std::int32_t m, std::int32_t seed,
+                                                          RandomSource& source) {
+    source.Seed(static_cast<std::uint32_t>(seed));
+    std::vector<std::int32_t> degree(static_cast<std::size_t>(n), 0);
+    std::set<std::pair<std::int32_t, std::int32_t>> links{{0, 1}};
+    degree[0] = degree[1] = 1;
+    std::int32_t total = 2;
+    for (std::int32_t i = 2; i < n; ++i) {
+        for (std::int32_t j = 0; j < m; ++j) {
+            std::int32_t r = source.RandomBelow(total) + 1;
+            for (std::int32_t k = 0; k < i; ++k) {
+                if (degree[static_cast<std::size_t>(k)] >= r) {
+                    if (links.insert({k, i}).second) {
+                        ++degree[static_cast<std::size_t>(k)];
+                        ++degree[static_cast<std::size_t>(i)];
+                        total += 2;
+                    }
+                    break;
+                }
+                r -= degree[static_cast<std::size_t>(k)];
+            }
+        }
+    }
+    return links;
+}
+
+TEST(ScaleFreeGraph, MatchesAPlainWalkOnThousandsOfVertices) {
+    for (const auto& [n, m, seed] : {std::tuple{300, 40, 5}, std::tuple{4100, 7, 11}, std::tuple{5000, 1, 3},
+                                     std::tuple{1000, 100, 8}, std::tuple{4097, 20, 9999}}) {
+        Graph graph;
+        graph.Initialize(n);
+        RandomSource source;
+        BuildScaleFreeGraph(graph, source, n, m, true, seed);
+        RandomSource plainSource;
+        const auto links = PlainWalk(n, m, seed, plainSource);
+        std::set<std::pair<std::int32_t, std::int32_t>> stored;
+        for (std::int32_t v = 0; v < n; ++v) {
+            for (const std::int32_t w : graph.Row(v)) {
+                if (v < w) stored.insert({v, w});
+                ASSERT_TRUE(graph.Has(w, v)) << n << " " << m;
+            }
+        }
+        EXPECT_EQ(stored, links) << "n " << n << " m " << m;
+        EXPECT_EQ(source.low, plainSource.low);
+        EXPECT_EQ(source.high, plainSource.high);
+    }
 }
 
 }  // namespace

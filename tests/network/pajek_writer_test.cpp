@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "network/errors.h"
 #include "network/pajek_reader.h"
 #include "network/pajek_writer.h"
+#include "network/parallel_work.h"
 
 namespace nexorin {
 namespace {
@@ -166,6 +168,70 @@ TEST_F(PajekWriterFile, ReadWholeFileErrors) {
     }
     WriteFileAtomically((dir / "bytes").string(), std::string("\0\xff\r\n", 4));
     EXPECT_EQ(ReadWholeFile((dir / "bytes").string()), std::string("\0\xff\r\n", 4));
+}
+
+// Pieces formatted on several threads make the bytes one thread makes, in
+// order: rows longer than a piece, labels that need escapes or are longer
+// than a piece, empty rows, arcs, and sinks that see every byte once.
+TEST(PajekText, SameBytesOnEveryThreadCount) {
+    struct Restore {
+        ~Restore() { SetWorkerThreads(0); }
+    } restore;
+    std::mt19937 rng(17);
+    for (int round = 0; round < 12; ++round) {
+        const std::int32_t n = 1 + static_cast<std::int32_t>(rng() % (round % 4 == 0 ? 400000 : 30000));
+        Graph g;
+        g.Initialize(n);
+        for (std::int32_t i = 0; i < n; ++i) {
+            switch (rng() % 8) {
+                case 0: break;  // empty
+                case 1: g.nodes[i].label = "a \"quoted\" \\ label"; break;
+                case 2: g.nodes[i].label = std::string(100, 'x'); break;
+                default: g.nodes[i].label = "v" + std::to_string(i + 1);
+            }
+        }
+        // A label longer than a piece.
+        g.nodes[rng() % n].label = std::string(1500000, 'y');
+        const std::size_t entries = rng() % 600000;
+        for (std::size_t k = 0; k < entries; ++k) {
+            // Row 0 alone holds about a third: longer than a piece.
+            const std::int32_t row = rng() % 3 == 0 ? 0 : static_cast<std::int32_t>(rng() % n);
+            g.Set(row, static_cast<std::int32_t>(rng() % n));
+        }
+        if (round % 3 == 1) g.pairMeaning = PairMeaning::kArcs;
+        SetWorkerThreads(1);
+        const std::string reference = PajekText(g);
+        for (const int threads : {2, 3, 5}) {
+            SetWorkerThreads(threads);
+            std::string streamed;
+            std::size_t largest = 0;
+            WritePajek(g, [&](std::string_view piece) {
+                largest = std::max(largest, piece.size());
+                streamed.append(piece);
+            });
+            ASSERT_EQ(streamed.size(), reference.size()) << round << " threads " << threads;
+            ASSERT_TRUE(streamed == reference) << round << " threads " << threads;
+            EXPECT_LE(largest, (std::size_t{1} << 20) + 1024);
+        }
+    }
+}
+
+// A sink that fails stops the threads and its exception comes out.
+TEST(PajekText, FailingSinkStopsTheThreads) {
+    struct Restore {
+        ~Restore() { SetWorkerThreads(0); }
+    } restore;
+    SetWorkerThreads(4);
+    Graph g;
+    g.Initialize(200000);
+    for (std::int32_t i = 0; i < 200000; ++i) g.Set(i, (i * 7 + 1) % 200000);
+    int calls = 0;
+    EXPECT_THROW(WritePajek(g,
+                            [&](std::string_view) {
+                                if (++calls == 2) throw Error("full");
+                            }),
+                 Error);
+    EXPECT_EQ(calls, 2);
 }
 
 }  // namespace
