@@ -62,15 +62,26 @@ def test_ctrl_c_in_a_real_process_ends_the_generator_and_the_process():
 
 
 def test_ctrl_c_stops_an_ensemble_and_its_workers():
-    script = ("import multiprocessing, nexorin\n"
+    # The pool's own thread reaps its workers too, so is_alive() on them races
+    # with it; a worker has stopped once its process is gone or a zombie.
+    script = ("import multiprocessing, nexorin, os, time\n"
+              "def running(pid, seconds=10):\n"
+              "    deadline = time.monotonic() + seconds\n"
+              "    while time.monotonic() < deadline:\n"
+              "        try:\n"
+              "            with open(f'/proc/{pid}/stat') as stat:\n"
+              "                if stat.read().rsplit(')', 1)[1].split()[0] in 'ZX':\n"
+              "                    return False\n"
+              "        except FileNotFoundError:\n"
+              "            return False\n"
+              "        time.sleep(0.05)\n"
+              "    return True\n"
               "print('started', flush=True)\n"
               "try:\n"
               "    nexorin.ensemble('biological', range(1, 9), n=10**6, m=10, radius=4, workers=2)\n"
               "except KeyboardInterrupt:\n"
-              "    workers = multiprocessing.active_children()\n"
-              "    for w in workers:\n"
-              "        w.join(10)\n"
-              "    print('interrupted', sum(w.is_alive() for w in workers), 'running', flush=True)\n")
+              "    pids = [w.pid for w in multiprocessing.active_children()]\n"
+              "    print('interrupted', sum(running(pid) for pid in pids), 'running', flush=True)\n")
     child = subprocess.Popen([sys.executable, "-c", script], stdout=subprocess.PIPE, text=True)
     assert child.stdout.readline() == "started\n"
     time.sleep(1)
