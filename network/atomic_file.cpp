@@ -20,6 +20,11 @@ namespace {
 // Small writes (a Pajek line at a time) gather here before a system call.
 constexpr std::size_t kBufferSize = std::size_t{1} << 16;
 
+// The writeback of a temporary file is started each time this much more has
+// been written, so the disk works while the rest is formatted and the sync
+// at the end waits for the last piece only.
+constexpr std::uint64_t kWritebackStep = std::uint64_t{8} << 20;
+
 // As the kernel does, a longer chain of symbolic links is taken for a loop.
 constexpr int kMaxLinks = 40;
 
@@ -162,7 +167,16 @@ void AtomicFileWriter::WriteOut(std::string_view bytes) {
         if (written < 0) Fail(errno);
         if (written == 0) Fail(EIO);
         bytes.remove_prefix(static_cast<std::size_t>(written));
+        written_ += static_cast<std::uint64_t>(written);
     }
+#ifdef SYNC_FILE_RANGE_WRITE
+    // Only a hint: whatever goes wrong is reported by the fsync in Commit.
+    if (!temporary_.empty() && written_ - writingBack_ >= kWritebackStep) {
+        (void)::sync_file_range(fd_, static_cast<off_t>(writingBack_), static_cast<off_t>(written_ - writingBack_),
+                                SYNC_FILE_RANGE_WRITE);
+        writingBack_ = written_;
+    }
+#endif
 }
 
 void AtomicFileWriter::Write(std::string_view bytes) {

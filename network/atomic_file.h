@@ -6,6 +6,7 @@
 // followed, so the file it points to is the one replaced and the link stays.
 // A device or FIFO is written in place, as nothing could replace it.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,8 @@ private:
     int ticket_ = -1;        // the temporary file's entry among the live ones
     int fd_ = -1;
     std::string buffer_;
+    std::uint64_t written_ = 0;      // bytes handed to the temporary file so far
+    std::uint64_t writingBack_ = 0;  // bytes whose writeback has been started
 };
 
 // Writes bytes to path, replacing any file there, through AtomicFileWriter.
