@@ -30,6 +30,14 @@ std::string MakeTempDir(const std::string& name) {
 CliResult RunCli(const std::vector<std::string>& args, const std::string& workDir) {
     const std::string base = MakeTempDir("cli-capture");
     const std::string outPath = base + "/out", errPath = base + "/err";
+    // Everything the child uses is made before the fork: between fork and
+    // exec it calls only what is safe in a copy of a threaded process.
+    std::string program = NEXORIN_CLI_PATH;
+    std::vector<std::string> copy = args;
+    std::vector<char*> argv;
+    argv.push_back(program.data());
+    for (auto& a : copy) argv.push_back(a.data());
+    argv.push_back(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
         if (!workDir.empty() && chdir(workDir.c_str()) != 0) _exit(127);
@@ -39,12 +47,6 @@ CliResult RunCli(const std::vector<std::string>& args, const std::string& workDi
         dup2(out, 1);
         dup2(err, 2);
         dup2(in, 0);
-        std::vector<char*> argv;
-        std::string program = NEXORIN_CLI_PATH;
-        argv.push_back(program.data());
-        std::vector<std::string> copy = args;
-        for (auto& a : copy) argv.push_back(a.data());
-        argv.push_back(nullptr);
         execv(program.c_str(), argv.data());
         _exit(127);
     }

@@ -34,6 +34,11 @@ std::vector<std::string> Temporaries(const std::string& dir) {
 
 // Starts nexorin-cli in dir with its output streams in files there.
 pid_t StartCli(const std::vector<std::string>& args, const std::string& dir) {
+    std::string program = NEXORIN_CLI_PATH;
+    std::vector<std::string> copy = args;
+    std::vector<char*> argv = {program.data()};
+    for (std::string& a : copy) argv.push_back(a.data());
+    argv.push_back(nullptr);
     const pid_t pid = ::fork();
     if (pid == 0) {
         if (::chdir(dir.c_str()) != 0) ::_exit(127);
@@ -41,11 +46,6 @@ pid_t StartCli(const std::vector<std::string>& args, const std::string& dir) {
         const int err = ::open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0600);
         ::dup2(out, 1);
         ::dup2(err, 2);
-        std::string program = NEXORIN_CLI_PATH;
-        std::vector<std::string> copy = args;
-        std::vector<char*> argv = {program.data()};
-        for (std::string& a : copy) argv.push_back(a.data());
-        argv.push_back(nullptr);
         ::execv(program.c_str(), argv.data());
         ::_exit(127);
     }
