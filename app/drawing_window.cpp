@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "app/console_text_codec.h"
+#include "app/drawing_accessible.h"
 #include "app/drawing_image.h"
 #include "app/figure_size_widget.h"
 #include "app/main_window.h"
@@ -57,6 +58,7 @@ QString PlacementText(const nexorin::NetworkDrawing& drawing) {
 
 TFDrawing::TFDrawing(std::shared_ptr<const nexorin::NetworkDrawing> drawing, const QString& title, TFMain& owner)
     : QWidget(&owner, Qt::Window), owner_(owner) {
+    InstallDrawingAccessibility();
     setObjectName("TFDrawing");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString("%1 - Network Drawing: %2").arg(kApplicationTitle, title));

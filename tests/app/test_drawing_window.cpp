@@ -303,6 +303,12 @@ private slots:
             ++named;
         }
         QCOMPARE(named, 4);  // the plane, Reset View, Save Drawing As... and the drawing
+        // A window to a screen reader, as the main window is, with the drawing
+        // in it as a picture; not two unnamed panes.
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(drawing);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), drawing->windowTitle());
+        QCOMPARE(QAccessible::queryAccessibleInterface(drawing->View())->role(), QAccessible::Graphic);
         // The drop-down list is labelled: screen readers on Linux read the
         // label relation, its name being its current item.
         auto* label = Find<QLabel>(*drawing, "lbDrawingView");
