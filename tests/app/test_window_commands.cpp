@@ -11,6 +11,7 @@
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QMenu>
+#include <QProcess>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -428,6 +429,31 @@ private slots:
         QVERIFY(SamePoints(PointsOf(Chart("DEGREE")->Series()), nexorin::DegreeChartPoints(degrees, 3)));
         QVERIFY(SamePoints(PointsOf(Chart("AGE")->Series()), nexorin::AgeChartPoints(degrees, 3)));
         QCOMPARE(Chart("AGE")->Series()->count(), vertices);
+
+        // nexorin-cli generate with the same settings writes the same network.
+        QStringList arguments = {"generate", "", "--seed", QString::number(seed), "--vertices",
+                                 QString::number(vertices), "--avg-edges", QString::number(edges), "-o",
+                                 Path("cli.net")};
+        switch (generator) {
+            case Generator::Random:
+                arguments[1] = "random";
+                break;
+            case Generator::ScaleFree:
+                arguments[1] = "scale-free";
+                if (!preferentialOrEvolutional) arguments << "--uniform";
+                break;
+            case Generator::Biological:
+                arguments[1] = "biological";
+                arguments << "--metric" << (metric == 0 ? "2d" : "3d") << "--cutoff"
+                          << (cutoff == 0 ? "uniform" : "linear") << "--radius" << QString::number(radius);
+                if (!preferentialOrEvolutional) arguments << "--all-at-once";
+                break;
+        }
+        QProcess cli;
+        cli.start(NEXORIN_CLI_PATH, arguments);
+        QVERIFY(cli.waitForFinished(60000));
+        QCOMPARE(cli.exitCode(), 0);
+        QCOMPARE(ReadFile(Path("cli.net")), QByteArray::fromStdString(nexorin::PajekText(window->NetworkInMemory())));
     }
 
     void generatorTitleIsReplacedNotAppended() {
