@@ -431,13 +431,13 @@ private slots:
         QCOMPARE(Chart("AGE")->Series()->count(), vertices);
 
         // nexorin-cli generate with the same settings writes the same network.
-        QStringList arguments = {"generate", "", "--seed", QString::number(seed), "--vertices",
-                                 QString::number(vertices), "--avg-edges", QString::number(edges), "-o",
-                                 Path("cli.net")};
+        QStringList arguments = {"generate",    "",
+                                 "--seed",      QString::number(seed),
+                                 "--vertices",  QString::number(vertices),
+                                 "--avg-edges", QString::number(edges),
+                                 "-o",          Path("cli.net")};
         switch (generator) {
-            case Generator::Random:
-                arguments[1] = "random";
-                break;
+            case Generator::Random: arguments[1] = "random"; break;
             case Generator::ScaleFree:
                 arguments[1] = "scale-free";
                 if (!preferentialOrEvolutional) arguments << "--uniform";
