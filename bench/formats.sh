@@ -23,13 +23,6 @@ trap 'rm -rf "$work"' EXIT
 
 source "$(dirname "$0")/measure.sh"
 
-run() {
-    local label=$1
-    shift
-    measure "$@"
-    printf '%-62s %8.3f s wall %8.3f s CPU %7s MB  exit %s\n' "$label" "$wall" "$cpu" "$rss" "$status"
-}
-
 # igraph LABEL CODE FILE: python3-igraph (Debian's, hence /usr/bin/python3)
 # runs CODE with f the file's name.
 igraph() {

@@ -14,3 +14,15 @@ measure() {
     cpu=$(awk -F': ' '/User time|System time/ {s += $2} END {printf "%.3f", s}' "$work/time")
     rss=$(awk -F': ' '/Maximum resident set size/ {printf "%.0f", $2 / 1024}' "$work/time")
 }
+
+# run LABEL COMMAND...: measures COMMAND and prints one line "LABEL  wall
+# seconds  CPU seconds (user + system)  MB  status", the label in a column of
+# label_width characters (default 62). A script that reports more defines a
+# run of its own after sourcing this file.
+run() {
+    local label=$1
+    shift
+    measure "$@"
+    printf '%-*s %8.3f s wall %8.3f s CPU %7s MB  exit %s\n' "${label_width:-62}" "$label" "$wall" "$cpu" "$rss" \
+        "$status"
+}

@@ -26,13 +26,6 @@ trap 'rm -rf "$work"' EXIT
 
 source "$(dirname "$0")/measure.sh"
 
-run() {
-    local label=$1
-    shift
-    measure "$@"
-    printf '%-62s %8.3f s wall %8.3f s CPU %7s MB  exit %s\n' "$label" "$wall" "$cpu" "$rss" "$status"
-}
-
 echo "== scale-free, n = 10^6, m = 10 (targets: at most 1.2 x nexorin-cli, 0.25 x igraph)"
 echo "   load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 for ((r = 1; r <= runs; ++r)); do

@@ -18,14 +18,7 @@ trap 'rm -rf "$work"' EXIT
 
 source "$(dirname "$0")/measure.sh"
 
-# run LABEL COMMAND...: one line "LABEL  wall seconds  CPU seconds (user +
-# system)  MB  status".
-run() {
-    local label=$1
-    shift
-    measure "$@"
-    printf '%-58s %8.3f s wall %8.3f s CPU %7s MB  exit %s\n' "$label" "$wall" "$cpu" "$rss" "$status"
-}
+label_width=58
 
 # igraph LABEL MAKE: python3-igraph (Debian's, hence /usr/bin/python3) builds g
 # with MAKE and writes it as a Pajek file.

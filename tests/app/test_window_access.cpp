@@ -38,15 +38,6 @@ bool DropFile(ConsoleEdit& console, const QString& path) {
 
 class TestWindowAccess : public WindowTestCase {
     Q_OBJECT
-private:
-    void ShowActive() {
-        window->setWindowState(Qt::WindowNoState);
-        window->resize(1022, 713);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
-
 private slots:
     void init() { OpenWindow(); }
     void cleanup() { CloseWindow(); }

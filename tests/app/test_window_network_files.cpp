@@ -53,14 +53,6 @@ private:
     QString Output() { return Find<ConsoleEdit>(*window, "OUTPUT")->toPlainText(); }
     QString DegreeTitle() { return Find<ChartView>(*window, "DEGREE")->TitleLine(); }
 
-    void ShowActive() {
-        window->setWindowState(Qt::WindowNoState);
-        window->resize(1022, 713);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
-
 private slots:
     void init() { OpenWindow(); }
     void cleanup() { CloseWindow(); }

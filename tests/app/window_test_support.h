@@ -3,6 +3,7 @@
 // and answering the dialogs and the error box without a person.
 
 #include <QAction>
+#include <QApplication>
 #include <QByteArray>
 #include <QFile>
 #include <QFileDialog>
@@ -116,6 +117,16 @@ protected:
         errors.reset();
         dialogs.reset();
         dir.reset();
+    }
+
+    // The window at its restored size, shown and active, so that its
+    // shortcuts and drops reach it.
+    void ShowActive() {
+        window->setWindowState(Qt::WindowNoState);
+        window->resize(1022, 713);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
 
     ConsoleEdit* Input() { return Find<ConsoleEdit>(*window, "INPUT"); }
