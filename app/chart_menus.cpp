@@ -14,6 +14,7 @@
 #include "app/console_text_codec.h"
 #include "app/degree_table_model.h"
 #include "app/figure_size_widget.h"
+#include "app/image_save_target.h"
 #include "app/main_window.h"
 #include "app/window_texts.h"
 #include "network/atomic_file.h"
@@ -23,11 +24,7 @@
 namespace {
 using nexorin::ChartImageFormat;
 
-struct ChartFilter {
-    const char* filter;
-    ChartImageFormat format;
-};
-constexpr ChartFilter kChartFilters[] = {
+constexpr nexorin::ImageFilter kChartFilters[] = {
     {"SVG (*.svg)", ChartImageFormat::Svg},
     {"PDF (*.pdf)", ChartImageFormat::Pdf},
     {"PNG (*.png)", ChartImageFormat::Png},
@@ -44,17 +41,6 @@ QFileDialog* SaveDialog(QWidget* parent, const char* name, const QStringList& fi
     return dialog;
 }
 
-// A typed extension names the format; without one, the chosen filter does
-// and its extension is added.
-std::pair<QString, ChartImageFormat> ChartTarget(const QString& chosen, const QString& filter) {
-    if (const std::optional<ChartImageFormat> typed = nexorin::ChartImageFormatOf(chosen)) return {chosen, *typed};
-    ChartImageFormat format = ChartImageFormat::Svg;
-    for (const ChartFilter& entry : kChartFilters) {
-        if (filter == QLatin1String(entry.filter)) format = entry.format;
-    }
-    return {chosen + nexorin::ChartImageExtension(format), format};
-}
-
 std::int32_t LargestDegree(const std::vector<std::int32_t>& degrees) {
     std::int32_t largest = 0;
     for (std::int32_t d : degrees) largest = std::max(largest, d);
@@ -63,8 +49,7 @@ std::int32_t LargestDegree(const std::vector<std::int32_t>& degrees) {
 }  // namespace
 
 void TFMain::CreateChartMenus() {
-    QStringList filters;
-    for (const ChartFilter& entry : kChartFilters) filters.append(QLatin1String(entry.filter));
+    const QStringList filters = nexorin::ImageFilterNames(kChartFilters);
     dlgSaveChart_ = SaveDialog(this, "dlgSaveChart", filters);
     // The figure's size is chosen in the same dialog, below the file name,
     // which the platform's own dialogs have no room for.
@@ -122,7 +107,7 @@ void TFMain::SaveChartAs(ChartView& chart) {
     figureSize_->SetScreenSize(chart.size());
     const std::optional<QString> chosen = dialogs_.Execute(*dlgSaveChart_);
     if (!chosen) return;
-    const auto [path, format] = ChartTarget(*chosen, dlgSaveChart_->selectedNameFilter());
+    const auto [path, format] = nexorin::ImageSaveTarget(*chosen, dlgSaveChart_->selectedNameFilter(), kChartFilters);
     nexorin::SaveChartImage(chart, path, format, figureSize_->Size());
 }
 

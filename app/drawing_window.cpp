@@ -14,6 +14,7 @@
 #include "app/drawing_accessible.h"
 #include "app/drawing_image.h"
 #include "app/figure_size_widget.h"
+#include "app/image_save_target.h"
 #include "app/main_window.h"
 #include "app/network_view.h"
 #include "app/window_texts.h"
@@ -21,27 +22,11 @@
 namespace {
 using nexorin::ChartImageFormat;
 
-struct DrawingFilter {
-    const char* filter;
-    ChartImageFormat format;
-};
-constexpr DrawingFilter kDrawingFilters[] = {
+constexpr nexorin::ImageFilter kDrawingFilters[] = {
     {"SVG (*.svg)", ChartImageFormat::Svg},
     {"PDF (*.pdf)", ChartImageFormat::Pdf},
     {"PNG (*.png)", ChartImageFormat::Png},
 };
-
-// A typed extension of the three names the format; otherwise the chosen
-// filter does and its extension is added.
-std::pair<QString, ChartImageFormat> DrawingTarget(const QString& chosen, const QString& filter) {
-    const std::optional<ChartImageFormat> typed = nexorin::ChartImageFormatOf(chosen);
-    if (typed && *typed != ChartImageFormat::Wmf) return {chosen, *typed};
-    ChartImageFormat format = ChartImageFormat::Svg;
-    for (const DrawingFilter& entry : kDrawingFilters) {
-        if (filter == QLatin1String(entry.filter)) format = entry.format;
-    }
-    return {chosen + nexorin::ChartImageExtension(format), format};
-}
 
 constexpr const char* kHint = "Drag to move, wheel to zoom, click a vertex to highlight its neighbours";
 constexpr const char* kTurnHint =
@@ -122,8 +107,7 @@ TFDrawing::TFDrawing(std::shared_ptr<const nexorin::NetworkDrawing> drawing, con
         ShowVertexText();
     });
 
-    QStringList filters;
-    for (const DrawingFilter& entry : kDrawingFilters) filters.append(QLatin1String(entry.filter));
+    const QStringList filters = nexorin::ImageFilterNames(kDrawingFilters);
     dlgSaveDrawing_ = new QFileDialog(this, "Save Drawing As");
     dlgSaveDrawing_->setObjectName("dlgSaveDrawing");
     dlgSaveDrawing_->setAcceptMode(QFileDialog::AcceptSave);
@@ -156,6 +140,7 @@ void TFDrawing::SaveDrawingAs() {
     figureSize_->SetScreenSize(view_->size());
     const std::optional<QString> chosen = owner_.Dialogs().Execute(*dlgSaveDrawing_);
     if (!chosen) return;
-    const auto [path, format] = DrawingTarget(*chosen, dlgSaveDrawing_->selectedNameFilter());
+    const auto [path, format] =
+        nexorin::ImageSaveTarget(*chosen, dlgSaveDrawing_->selectedNameFilter(), kDrawingFilters);
     nexorin::SaveDrawingImage(view_->Scene(), view_->Frame(), view_->size(), path, format, figureSize_->Size());
 }
