@@ -91,16 +91,6 @@ SvgChart ReadSvgChart(const std::string& svg) {
     return chart;
 }
 
-// A PNG's size from its header.
-std::pair<int, int> PngSize(const std::string& png) {
-    if (png.size() < 24 || png.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return {0, 0};
-    auto word = [&](std::size_t at) {
-        return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
-               (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
-    };
-    return {static_cast<int>(word(16)), static_cast<int>(word(20))};
-}
-
 // Output of a command run without a shell.
 std::string RunTool(const std::vector<std::string>& args) {
     std::string line;

@@ -2,6 +2,7 @@
 // Runs nexorin-cli as a child process and captures what it printed.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace nexorin::test {
@@ -20,5 +21,8 @@ CliResult RunCli(const std::vector<std::string>& args, const std::string& workDi
 std::string MakeTempDir(const std::string& name);
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& bytes);
+
+// A PNG's width and height from its header; (0, 0) when it is no PNG.
+std::pair<int, int> PngSize(const std::string& png);
 
 }  // namespace nexorin::test

@@ -1,6 +1,7 @@
 #pragma once
-// What the tests of the network file formats share: a scratch directory, and
-// a network's pairs and labels in a form that compares across formats.
+// What the tests of the network file formats share: a scratch directory, a
+// network's pairs and labels in a form that compares across formats, and the
+// fixtures' expected.tsv, which their make_fixtures.py writes.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -78,6 +80,30 @@ inline std::vector<std::string> Labels(const Graph& graph) {
     std::vector<std::string> labels;
     for (const NodeData& node : graph.nodes) labels.push_back(node.label);
     return labels;
+}
+
+inline std::vector<std::string> Split(const std::string& line, char separator) {
+    std::vector<std::string> fields;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t at = line.find(separator, from);
+        fields.push_back(line.substr(from, at - from));
+        if (at == std::string::npos) return fields;
+        from = at + 1;
+    }
+}
+
+// File name -> key -> values, from the tab-separated lines of expected.tsv.
+using Facts = std::map<std::string, std::map<std::string, std::vector<std::string>>>;
+
+inline Facts ExpectedFacts(const std::string& tsvPath) {
+    Facts facts;
+    for (const std::string& line : Split(ReadBytes(tsvPath), '\n')) {
+        if (line.empty()) continue;
+        std::vector<std::string> fields = Split(line, '\t');
+        facts[fields[0]][fields[1]] = std::vector<std::string>(fields.begin() + 2, fields.end());
+    }
+    return facts;
 }
 
 }  // namespace nexorin::test

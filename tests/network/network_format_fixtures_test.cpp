@@ -20,28 +20,9 @@ using test::PairSet;
 
 std::string FixturePath(const std::string& name) { return std::string(NEXORIN_TEST_DATA_DIR) + "/formats/" + name; }
 
-std::vector<std::string> Split(const std::string& line, char separator) {
-    std::vector<std::string> fields;
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t at = line.find(separator, from);
-        fields.push_back(line.substr(from, at - from));
-        if (at == std::string::npos) return fields;
-        from = at + 1;
-    }
-}
+using test::Facts;
 
-using Facts = std::map<std::string, std::map<std::string, std::vector<std::string>>>;
-
-Facts ExpectedFacts() {
-    Facts facts;
-    for (const std::string& line : Split(test::ReadBytes(FixturePath("expected.tsv")), '\n')) {
-        if (line.empty()) continue;
-        std::vector<std::string> fields = Split(line, '\t');
-        facts[fields[0]][fields[1]] = std::vector<std::string>(fields.begin() + 2, fields.end());
-    }
-    return facts;
-}
+Facts ExpectedFacts() { return test::ExpectedFacts(FixturePath("expected.tsv")); }
 
 // The expected pairs as labels (or as positions when the order is Nexorin's).
 PairSet ExpectedPairs(const std::map<std::string, std::vector<std::string>>& facts, bool undirected,

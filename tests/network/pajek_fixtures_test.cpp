@@ -4,49 +4,26 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "network/create_from_input.h"
 #include "network/pajek_writer.h"
 #include "stats/meant_degrees.h"
+#include "tests/network/format_test_support.h"
 
 namespace nexorin {
 namespace {
 
 std::string FixtureText(const std::string& name) {
-    std::ifstream in(std::string(NEXORIN_TEST_DATA_DIR) + "/pajek/" + name, std::ios::binary);
-    std::stringstream content;
-    content << in.rdbuf();
-    return content.str();
+    return test::ReadBytes(std::string(NEXORIN_TEST_DATA_DIR) + "/pajek/" + name);
 }
 
-std::vector<std::string> Split(const std::string& line, char separator) {
-    std::vector<std::string> fields;
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t at = line.find(separator, from);
-        fields.push_back(line.substr(from, at - from));
-        if (at == std::string::npos) return fields;
-        from = at + 1;
-    }
-}
+using test::Facts;
+using test::Split;
 
-// File name -> key -> values, from expected.tsv.
-using Facts = std::map<std::string, std::map<std::string, std::vector<std::string>>>;
-
-Facts ExpectedFacts() {
-    Facts facts;
-    for (const std::string& line : Split(FixtureText("expected.tsv"), '\n')) {
-        if (line.empty()) continue;
-        std::vector<std::string> fields = Split(line, '\t');
-        facts[fields[0]][fields[1]] = std::vector<std::string>(fields.begin() + 2, fields.end());
-    }
-    return facts;
-}
+Facts ExpectedFacts() { return test::ExpectedFacts(std::string(NEXORIN_TEST_DATA_DIR) + "/pajek/expected.tsv"); }
 
 std::vector<std::int32_t> Numbers(const std::vector<std::string>& values) {
     std::vector<std::int32_t> numbers;
@@ -54,11 +31,7 @@ std::vector<std::int32_t> Numbers(const std::vector<std::string>& values) {
     return numbers;
 }
 
-std::vector<std::string> Labels(const Graph& graph) {
-    std::vector<std::string> labels;
-    for (const NodeData& node : graph.nodes) labels.push_back(node.label);
-    return labels;
-}
+using test::Labels;
 
 // The note RepeatedPairsNote must give for the pairs listed, those simplify()
 // keeps (self-loops gone) and the distinct self-loops.
